@@ -1,0 +1,56 @@
+#include "core/game_loop.h"
+
+#include "core/game_state.h"
+#include "core/game_tick.h"
+#include "core/settings.h"
+#include "display/frame.h"
+
+#include <allegro.h>
+
+void logic_tick()
+{
+    game.pending_ticks++;
+}
+END_OF_FUNCTION(logic_tick)
+
+namespace {
+
+// Spins until the timer has delivered a tick; yields the core meanwhile.
+void wait_for_pending_tick()
+{
+    while (game.pending_ticks == 0)
+        rest(0);
+}
+
+} // namespace
+
+void run_game()
+{
+    bool running = true;
+    while (running) {
+        const TickResult tick = game_tick();
+        running = tick.keep_running;
+        if (tick.stage_transition) {
+            wait_for_pending_tick();
+            game.pending_ticks = 0;
+            continue;
+        }
+        draw_frame(game.pending_ticks == 0);
+        wait_for_pending_tick();
+        game.pending_ticks--;
+        if (key[KEY_ESC]) {
+            game.score = 0;
+            running = false;
+        }
+    }
+    record_high_score();
+}
+
+void record_high_score()
+{
+    if (game.score > game.high_scores[game.difficulty]) {
+        game.high_scores[game.difficulty] = game.score;
+        save_high_score(game.difficulty);
+        game.new_high_score = game.difficulty;
+    }
+}

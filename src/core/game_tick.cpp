@@ -1,0 +1,43 @@
+#include "core/game_tick.h"
+
+#include "core/game_state.h"
+#include "core/new_game.h"
+
+namespace {
+
+constexpr int LAST_STAGE = 2;
+
+// Returns false when the game-over countdown has run out.
+bool count_down_messages()
+{
+    if (game.game_over_timer > 0) {
+        game.game_over_timer--;
+        return game.game_over_timer != 1;
+    }
+    if (game.stage_intro_timer > 0)
+        game.stage_intro_timer--;
+    return true;
+}
+
+} // namespace
+
+TickResult game_tick()
+{
+    game.tick_count++;
+
+    TickResult result{count_down_messages(), false};
+
+    if (game.stage_complete_timer > 0) {
+        game.stage_complete_timer--;
+        if (game.stage_complete_timer <= 1) {
+            if (game.stage == LAST_STAGE)
+                result.keep_running = false;
+            game.stage = LAST_STAGE;
+            reset_ship_for_stage();
+            stage_start();
+            game.stage_complete_timer = 0;
+            result.stage_transition = true;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,89 @@
+#include "core/new_game.h"
+
+#include "core/game_state.h"
+#include "display/playfield.h"
+#include "player/player.h"
+
+namespace {
+
+constexpr int STAGE_INTRO_TICKS = 100;
+constexpr int START_X = 160000;
+constexpr int START_Y = 350000;
+constexpr int FLY_IN_START_Y = 700000;
+constexpr int FLY_IN_TICKS = 75;
+constexpr int FRESH_SHIP_PROTECTION = 220;
+constexpr int STARTING_SPARE_SHIPS = 2;
+
+// Timers and weapon state every re-placed ship starts with.
+void reset_ship_timers()
+{
+    player.x = START_X;
+    player.charge = 0;
+    player.beam_hold_previous = player.beam_hold;
+    player.beam_hold = 0;
+    player.lightning_timer = 0;
+    player.alternate_gun = 0;
+    player.aimed_shot_timer = 1;
+    player.twin_timer = 1;
+    player.primary_delay = 2;
+    player.tilt = 0;
+}
+
+} // namespace
+
+void new_game()
+{
+    game.new_high_score = NO_NEW_HIGH_SCORE;
+    stage_start();
+    game.stage_complete_timer = 0;
+    game.game_over_timer = 0;
+
+    player.alive = 1;
+    game.score = 0;
+    player.primary_delay = 0;
+    player.secondary_delay = 0;
+    player.swap_target = 0;
+    player.swap_timer = -1;
+    player.tilt = 0;
+    player.charge = 0;
+    player.autofire = 0;
+    player.autofire_debounce = 0;
+    for (int w : {PRIMARY, SECONDARY}) {
+        player.weapon_power[w] = 0;
+        player.weapon_kind[w] = 0;
+    }
+    player.beam_hold = 0;
+    player.alternate_gun = 0;
+    player.lives = STARTING_SPARE_SHIPS;
+
+    place_ship_after_loss();
+    player.entry_timer = 0;
+    player.invulnerable = 0;
+    player.y = START_Y;
+}
+
+void stage_start()
+{
+    game.stage_intro_timer = STAGE_INTRO_TICKS;
+    select_stage_palette();
+}
+
+void reset_ship_for_stage()
+{
+    reset_ship_timers();
+    player.entry_timer = 0;
+    player.invulnerable = 0;
+    player.y = START_Y;
+}
+
+void place_ship_after_loss()
+{
+    reset_ship_timers();
+    player.entry_timer = FLY_IN_TICKS;
+    player.invulnerable = FRESH_SHIP_PROTECTION;
+    player.y = FLY_IN_START_Y;
+    for (int w : {PRIMARY, SECONDARY}) {
+        player.weapon_kind[w] = 0;
+        player.weapon_power[w] = 0;
+    }
+}

@@ -1,0 +1,52 @@
+#include "core/startup.h"
+
+#include "core/angles.h"
+#include "core/fatal_error.h"
+#include "core/game_loop.h"
+#include "core/game_state.h"
+#include "core/settings.h"
+#include "display/playfield.h"
+#include "player/player.h"
+#include "sprites/prepare_graphics.h"
+
+#include <allegro.h>
+
+namespace {
+
+constexpr int LOGIC_TICK_MS = 25;
+constexpr int COLOUR_DEPTH = 8;
+
+} // namespace
+
+void start_library()
+{
+    if (allegro_init() != 0)
+        fatal_error("Failed to initialise Allegro! This isn't going to work, sorry.");
+    set_config_file(SETTINGS_FILE);
+    install_keyboard();
+    install_timer();
+    // Ctrl+Alt+End must not end the game, and the keyboard lights are ours.
+    three_finger_flag = 0;
+    key_led_flag = 0;
+}
+
+void init_game()
+{
+    LOCK_FUNCTION(logic_tick);
+    install_int(logic_tick, LOGIC_TICK_MS);
+    set_color_depth(COLOUR_DEPTH);
+
+    const int windowed = read_game_settings();
+    const int mode = windowed ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN;
+    if (set_gfx_mode(mode, SCREEN_WIDTH, SCREEN_HEIGHT, 0, 0) != 0)
+        fatal_error("Unable to set 640x480 display mode\n%s\n", allegro_error);
+
+    init_trig_tables();
+    prepare_graphics();
+    read_key_bindings();
+
+    player.alive = 1;
+    game.start_stage = 1;
+    game.difficulty = 1;
+    game.new_high_score = NO_NEW_HIGH_SCORE;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <allegro.h>
+
+constexpr int SIDE_COUNT = 2;
+constexpr int PLAYFIELD_WIDTH = 320;
+constexpr int PLAYFIELD_HEIGHT = 480;
+constexpr int SCREEN_WIDTH = SIDE_COUNT * PLAYFIELD_WIDTH;
+constexpr int SCREEN_HEIGHT = PLAYFIELD_HEIGHT;
+// Positions are thousandths of a pixel.
+constexpr int UNITS_PER_PIXEL = 1000;
+
+// The frame buffer and its views: display[side] draws in playfield
+// coordinates clipped to that playfield; display_whole spans both.
+extern BITMAP* frame_buffer;
+extern BITMAP* display[SIDE_COUNT];
+extern BITMAP* display_whole;
+
+void create_display();
+// Copies the whole frame buffer to the screen, when there is one.
+void show_frame_buffer();
+// Waits for the retrace, clears the screen and shows the palette of the
+// current stage.
+void select_stage_palette();

@@ -1,0 +1,66 @@
+#include "frontend/splash.h"
+
+#include "core/data_files.h"
+#include "core/fatal_error.h"
+#include "display/palette.h"
+#include "display/playfield.h"
+#include "display/retrace.h"
+
+#include <allegro.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Kept from the first screen to the end of the second; every picture load
+// here fills the one palette, so the last picture loaded decides it.
+BITMAP* splash_bitmap;
+PALETTE splash_palette;
+
+constexpr int WAIT_X = 440;
+constexpr int WAIT_Y = 300;
+constexpr int PRESS_X = 390;
+constexpr int PRESS_Y = 320;
+
+// Loads a picture of this screen into the shared splash palette; the
+// message names the file without its directory.
+BITMAP* load_picture(const char* path, const char* name)
+{
+    BITMAP* picture = load_bitmap(path, splash_palette);
+    if (!picture)
+        fatal_error("Failed to load in bitmap! (File not found?)  \n%s", name);
+    return picture;
+}
+
+} // namespace
+
+void show_splash()
+{
+    splash_bitmap = load_picture(SPLASH_FILE, "splash.bmp");
+    BITMAP* wait = load_picture(WAIT_FILE, "wait.bmp");
+    set_palette(splash_palette);
+    wait_retrace();
+    blit(splash_bitmap, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    draw_sprite(screen, wait, WAIT_X, WAIT_Y);
+    destroy_bitmap(wait);
+}
+
+void press_space_screen()
+{
+    BITMAP* press = load_picture(PRESS_FILE, "press.bmp");
+    wait_retrace();
+    blit(splash_bitmap, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    draw_sprite(screen, press, PRESS_X, PRESS_Y);
+    for (;;) {
+        if (key[KEY_ESC])
+            exit(0);
+        if (key[KEY_SPACE])
+            break;
+        rest(0);
+    }
+    destroy_bitmap(splash_bitmap);
+    destroy_bitmap(press);
+    wait_retrace();
+    clear_to_color(screen, 0);
+    build_palettes();
+}

@@ -1,0 +1,25 @@
+#include "sprites/prepare_graphics.h"
+
+#include "core/data_files.h"
+#include "core/fatal_error.h"
+#include "display/palette.h"
+#include "display/playfield.h"
+#include "frontend/splash.h"
+
+DATAFILE* game_data;
+
+void prepare_palettes_display_and_font()
+{
+    build_palettes();
+    create_display();
+    game_data = load_datafile(GFX_DATAFILE);
+    if (!game_data || game_data[0].type != DAT_FONT)
+        fatal_error_boxes({"Error: Couldn't find data.dat! \n", "\n\r"});
+    font = static_cast<FONT*>(game_data[0].dat);
+}
+
+void prepare_graphics()
+{
+    prepare_palettes_display_and_font();
+    show_splash();
+}

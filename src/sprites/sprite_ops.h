@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sprites/rle_struct.h"
+
+#include <allegro.h>
+
+enum Mirror {
+    MIRROR_LEFT_RIGHT = 0,
+    MIRROR_TOP_BOTTOM = 1,
+    MIRROR_HALF_TURN = 2,
+};
+
+// Every operation here ends the program with its message when a file is
+// missing or a bitmap or sprite cannot be made.
+BITMAP* load_sheet(const char* file_name);
+BITMAP* new_bitmap(int width, int height, const char* label);
+RLE_SPRITE* extract_rle_sprite(BITMAP* sheet, int x, int y, int w, int h);
+RLE_SPRITE* extract_hflip_rle_sprite(BITMAP* sheet, int x, int y, int w, int h, int flip);
+
+// Trims `bitmap` to its non-zero pixels into *destination (index -1) or
+// destination[index]. The bitmap is left as it was.
+void new_rle_struct(BITMAP* bitmap, const char* label, rle_struct* destination, int index);
+void extract_rle_struct(BITMAP* sheet, int x, int y, int w, int h, const char* label,
+                        rle_struct* destination, int index);
+
+// In-place recolourings of a loaded sheet.
+void recolour_17_to_1(BITMAP* bitmap);
+void apply_shade_markers(BITMAP* bitmap);
+void recolour_shades(BITMAP* bitmap, int scheme);

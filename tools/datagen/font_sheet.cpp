@@ -1,0 +1,89 @@
+#include "font_sheet.h"
+
+#include "display/palette.h"
+#include "glyphs.h"
+#include "indexed_image.h"
+
+namespace {
+
+// Each glyph pixel becomes a 2x2 block; one column and row more carry the
+// drop shadow, one more column the gap to the next letter.
+constexpr int SCALE = 2;
+constexpr int BOX_BORDER = 255;
+constexpr int SHEET_COLUMNS = 16;
+
+// Lit from above: a bluish-white rim, light grey body, darker grey base and
+// a near-black shadow. The same in both stage palettes and never a hazard
+// colour, so text can lie under the ship without harm.
+constexpr int INK_HIGHLIGHT = palette_index(13, 13);
+constexpr int INK_BODY = 13;
+constexpr int INK_BASE = 14;
+constexpr int INK_SHADOW = 1;
+
+int ink_for_row(int y)
+{
+    if (y < 3)
+        return INK_HIGHLIGHT;
+    if (y < 9)
+        return INK_BODY;
+    return INK_BASE;
+}
+
+int box_width(const Glyph& glyph)
+{
+    return glyph_width(glyph) * SCALE + 2;
+}
+
+void draw_glyph(BITMAP* sheet, const Glyph& glyph, int left, int top)
+{
+    const int w = glyph_width(glyph);
+    for (int pass = 0; pass < 2; pass++) {
+        const int offset = pass == 0 ? 1 : 0;
+        for (int row = 0; row < GLYPH_ROWS; row++)
+            for (int column = 0; column < w; column++) {
+                if (!glyph_ink(glyph, column, row))
+                    continue;
+                for (int sy = 0; sy < SCALE; sy++)
+                    for (int sx = 0; sx < SCALE; sx++) {
+                        const int y = row * SCALE + sy;
+                        const int colour = pass == 0 ? INK_SHADOW : ink_for_row(y);
+                        putpixel(sheet, left + column * SCALE + sx + offset, top + y + offset, colour);
+                    }
+            }
+    }
+}
+
+} // namespace
+
+void write_font_sheet(const char* path)
+{
+    const int glyph_count = LAST_GLYPH - FIRST_GLYPH + 1;
+    const int rows = (glyph_count + SHEET_COLUMNS - 1) / SHEET_COLUMNS;
+    int widest_row = 0;
+    for (int r = 0; r < rows; r++) {
+        int width = 1;
+        for (int i = r * SHEET_COLUMNS; i < glyph_count && i < (r + 1) * SHEET_COLUMNS; i++)
+            width += box_width(glyph_for(static_cast<char>(FIRST_GLYPH + i))) + 1;
+        if (width > widest_row)
+            widest_row = width;
+    }
+
+    BITMAP* sheet = blank_image(widest_row, rows * (FONT_HEIGHT + 1) + 1, BOX_BORDER);
+    int x = 1;
+    int y = 1;
+    for (int i = 0; i < glyph_count; i++) {
+        if (i > 0 && i % SHEET_COLUMNS == 0) {
+            x = 1;
+            y += FONT_HEIGHT + 1;
+        }
+        const Glyph& glyph = glyph_for(static_cast<char>(FIRST_GLYPH + i));
+        rectfill(sheet, x, y, x + box_width(glyph) - 1, y + FONT_HEIGHT - 1, 0);
+        draw_glyph(sheet, glyph, x, y);
+        x += box_width(glyph) + 1;
+    }
+
+    PALETTE palette;
+    compute_stage_palette(1, palette);
+    save_indexed(path, sheet, palette);
+    destroy_bitmap(sheet);
+}

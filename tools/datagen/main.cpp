@@ -1,0 +1,29 @@
+// Writes every data file the game reads, from our own drawing and synthesis
+// code, into the run directory given as the only argument.
+#include "font_sheet.h"
+#include "indexed_image.h"
+#include "splash_art.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s RUN_DIRECTORY FONT_SHEET\n", argv[0]);
+        return 2;
+    }
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+        std::fprintf(stderr, "datagen: the library did not start\n");
+        return 1;
+    }
+    set_color_depth(8);
+
+    const std::string gfx = std::string(argv[1]) + "/gfx";
+    make_directories(gfx.c_str());
+    write_splash_pictures(gfx.c_str());
+    write_font_sheet(argv[2]);
+    return 0;
+}
