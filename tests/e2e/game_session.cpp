@@ -1,0 +1,138 @@
+#include "game_session.h"
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int next_display_number()
+{
+    // Far from the usual desktops, distinct per test process and per test.
+    static int sequence = 0;
+    return 300 + (getpid() % 200) * 8 + sequence++ % 8;
+}
+
+const char* const fake_message_box = R"(#!/bin/sh
+# Records the message (the last argument) and answers as if OK was pressed.
+for message; do :; done
+printf '%s\n' "$message" >> "$(dirname "$0")/../messages.log"
+exit 101
+)";
+
+} // namespace
+
+void GameSession::SetUp()
+{
+    char pattern[] = "/tmp/vt-e2e-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    work_dir_ = pattern;
+    run_dir_ = work_dir_ / "run";
+    fs::copy(VT_RUN_DIR, run_dir_, fs::copy_options::recursive);
+    fs::remove(run_dir_ / "init.txt");
+    write_settings("");
+
+    fs::create_directories(work_dir_ / "bin");
+    const fs::path message_box = work_dir_ / "bin" / "xmessage";
+    std::ofstream(message_box) << fake_message_box;
+    fs::permissions(message_box, fs::perms::owner_all);
+
+    display_ = ":" + std::to_string(next_display_number());
+    server_ = spawn({"Xvfb", display_, "-screen", "0", "640x480x24", "-nolisten", "tcp"}, {}, "");
+    for (int attempt = 0; attempt < 100; attempt++) {
+        if (!run_and_capture({"xdotool", "getdisplaygeometry"}, {"DISPLAY=" + display_}).empty())
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    FAIL() << "the X server on " << display_ << " did not start";
+}
+
+void GameSession::TearDown()
+{
+    kill_and_reap(game_);
+    kill_and_reap(server_);
+    std::error_code ignored;
+    fs::remove_all(work_dir_, ignored);
+}
+
+void GameSession::write_settings(const std::string& lines)
+{
+    std::ofstream(run_dir_ / "init.txt") << "[Misc]\nWindowed = 1\n" << lines;
+}
+
+std::vector<std::string> GameSession::environment() const
+{
+    const char* path = getenv("PATH");
+    return {"DISPLAY=" + display_, "PATH=" + (work_dir_ / "bin").string() + ":" + (path ? path : "/usr/bin:/bin")};
+}
+
+void GameSession::start_game()
+{
+    game_ = spawn({VT_GAME_EXECUTABLE}, environment(), run_dir_.string());
+}
+
+std::optional<int> GameSession::wait_for_game_exit(std::chrono::milliseconds timeout)
+{
+    return wait_for_exit(game_, timeout);
+}
+
+bool GameSession::game_running()
+{
+    return !wait_for_exit(game_, std::chrono::milliseconds(0)).has_value();
+}
+
+void GameSession::press(const std::string& keys, int hold_ms)
+{
+    run_and_capture({"xdotool", "keydown", keys}, environment());
+    std::this_thread::sleep_for(std::chrono::milliseconds(hold_ms));
+    run_and_capture({"xdotool", "keyup", keys}, environment());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
+Screenshot GameSession::screenshot()
+{
+    return decode_xwd(run_and_capture({"xwd", "-root", "-silent"}, environment()));
+}
+
+bool GameSession::wait_for_screen(const std::function<bool(const Screenshot&)>& seen,
+                                  std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const Screenshot shot = screenshot();
+        if (shot.width > 0 && seen(shot))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+std::string GameSession::messages()
+{
+    std::ifstream log(work_dir_ / "messages.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    return text.str();
+}
+
+std::string GameSession::read_settings_file()
+{
+    std::ifstream file(run_dir_ / "init.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+int widen_component(int six_bit)
+{
+    return six_bit * 255 / 63;
+}
+
+bool close_to(const Rgb8& seen, int r, int g, int b, int tolerance)
+{
+    return std::abs(seen.r - r) <= tolerance && std::abs(seen.g - g) <= tolerance
+        && std::abs(seen.b - b) <= tolerance;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "screenshot.h"
+#include "subprocess.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+// One real game in a fresh X server: its own copy of the run directory (so a
+// test may remove data files or write settings), a stand-in for the
+// desktop's message box that records every message, and helpers to press
+// keys and grab the screen.
+class GameSession : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Settings lines for section "Misc" of init.txt ("Windowed = 1" is
+    // always written first).
+    void write_settings(const std::string& lines);
+    void start_game();
+    std::optional<int> wait_for_game_exit(std::chrono::milliseconds timeout);
+    bool game_running();
+
+    // Holds an X key (keysym name, e.g. "space", "Down", "ctrl+alt+End")
+    // long enough for the game's polling to see it.
+    void press(const std::string& keys, int hold_ms = 150);
+    Screenshot screenshot();
+    // Grabs the screen until `seen` accepts it or the time is up.
+    bool wait_for_screen(const std::function<bool(const Screenshot&)>& seen,
+                         std::chrono::milliseconds timeout = std::chrono::seconds(15));
+    std::string messages();
+    std::filesystem::path run_directory() const { return run_dir_; }
+    std::string read_settings_file();
+
+private:
+    std::vector<std::string> environment() const;
+
+    std::filesystem::path work_dir_;
+    std::filesystem::path run_dir_;
+    std::string display_;
+    Subprocess server_;
+    Subprocess game_;
+};
+
+// The 8-bit colour a 6-bit palette entry shows as on a true-colour screen.
+int widen_component(int six_bit);
+bool close_to(const Rgb8& seen, int r, int g, int b, int tolerance = 6);

@@ -1,0 +1,108 @@
+// The first things a player meets: the title picture, the press-space
+// notice, leaving with Esc, and the messages when data files are missing.
+#include "game_session.h"
+#include "picture_match.h"
+
+#include "display/palette.h"
+
+namespace {
+
+constexpr double MOSTLY = 0.9;
+constexpr int PRESS_LEFT = 390;
+constexpr int PRESS_TOP = 320;
+
+bool showing_press_space_screen(const Screenshot& shot)
+{
+    static const Picture splash("gfx/splash.bmp");
+    static const Picture press("gfx/press.bmp");
+    return share_matching(shot, press, splash.palette, PRESS_LEFT, PRESS_TOP) > MOSTLY
+        && share_matching(shot, splash, splash.palette, 0, 0) > 0.7;
+}
+
+using StartupScreens = GameSession;
+
+TEST_F(StartupScreens, TitlePictureWithPressSpaceNoticeThenEscEndsWithStatusZero)
+{
+    const std::string settings_before = read_settings_file();
+    start_game();
+    ASSERT_TRUE(wait_for_screen(showing_press_space_screen));
+
+    press("Escape");
+    EXPECT_EQ(wait_for_game_exit(std::chrono::seconds(5)), 0);
+    EXPECT_EQ(read_settings_file(), settings_before);
+}
+
+TEST_F(StartupScreens, CtrlAltEndDoesNotEndTheProgram)
+{
+    start_game();
+    ASSERT_TRUE(wait_for_screen(showing_press_space_screen));
+
+    press("ctrl+alt+End", 300);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(game_running());
+    press("Escape");
+    EXPECT_EQ(wait_for_game_exit(std::chrono::seconds(5)), 0);
+}
+
+TEST_F(StartupScreens, SpaceLeavesTheTitlePictureForTheGamePalette)
+{
+    start_game();
+    ASSERT_TRUE(wait_for_screen(showing_press_space_screen));
+
+    press("space");
+    PALETTE game_palette;
+    compute_stage_palette(1, game_palette);
+    const RGB& body = game_palette[13];
+    EXPECT_TRUE(wait_for_screen([&](const Screenshot& shot) {
+        if (showing_press_space_screen(shot))
+            return false;
+        // Somewhere along the message rows the font's body colour shows.
+        for (int y = 195; y < 250; y++)
+            for (int x = 0; x < shot.width; x++)
+                if (close_to(shot.at(x, y), widen_component(body.r), widen_component(body.g),
+                             widen_component(body.b), 2))
+                    return true;
+        return false;
+    }));
+}
+
+struct MissingFile {
+    const char* file;
+    const char* message;
+};
+
+void PrintTo(const MissingFile& missing, std::ostream* out)
+{
+    *out << missing.file;
+}
+
+class MissingDataFile : public GameSession, public testing::WithParamInterface<MissingFile> {};
+
+TEST_P(MissingDataFile, EndsWithStatusOneAndSaysWhichFile)
+{
+    std::filesystem::remove(run_directory() / "gfx" / GetParam().file);
+    start_game();
+    EXPECT_EQ(wait_for_game_exit(std::chrono::seconds(10)), 1);
+    EXPECT_NE(messages().find(GetParam().message), std::string::npos) << messages();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartupScreens, MissingDataFile,
+    testing::Values(MissingFile{"vtdata.dat", "Error: Couldn't find data.dat! \n"},
+                    MissingFile{"splash.bmp", "Failed to load in bitmap! (File not found?)  \nsplash.bmp"},
+                    MissingFile{"wait.bmp", "Failed to load in bitmap! (File not found?)  \nwait.bmp"},
+                    MissingFile{"press.bmp", "Failed to load in bitmap! (File not found?)  \npress.bmp"}),
+    [](const testing::TestParamInfo<MissingFile>& info) {
+        std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    });
+
+TEST(StartupWithoutDisplay, EndsWithStatusOneWhenTheLibraryCannotStart)
+{
+    const std::string output = run_and_capture({"sh", "-c", std::string(VT_GAME_EXECUTABLE) + "; echo \"status $?\""},
+                                               {"DISPLAY=:1999"});
+    EXPECT_NE(output.find("Failed to initialise Allegro! This isn't going to work, sorry."), std::string::npos);
+    EXPECT_NE(output.find("status 1"), std::string::npos) << output;
+}
+
+} // namespace
