@@ -5,6 +5,7 @@
 #include "display/palette.h"
 #include "display/playfield.h"
 #include "frontend/splash.h"
+#include "sprites/sprite_preparation.h"
 
 DATAFILE* game_data;
 
@@ -22,4 +23,5 @@ void prepare_graphics()
 {
     prepare_palettes_display_and_font();
     show_splash();
+    prepare_sprite_sets();
 }

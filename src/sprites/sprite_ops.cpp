@@ -4,16 +4,6 @@
 
 namespace {
 
-const char* const EXTRACTION_FAILED = "Rle_sprite extraction failed!  \n%s\n\n\r%s";
-
-RLE_SPRITE* encode_or_die(BITMAP* bitmap, const char* operation)
-{
-    RLE_SPRITE* sprite = get_rle_sprite(bitmap);
-    if (!sprite)
-        fatal_error(EXTRACTION_FAILED, allegro_error, operation);
-    return sprite;
-}
-
 // Replaces every pixel found in `from` by the index at the same place in `to`.
 void remap_pixels(BITMAP* bitmap, const int* from, const int* to, int count)
 {
@@ -52,6 +42,14 @@ const int other_scheme_shades[SHADE_COUNT] = {33, 81, 145, 225};
 
 } // namespace
 
+RLE_SPRITE* encode_rle_sprite(BITMAP* bitmap, const char* operation)
+{
+    RLE_SPRITE* sprite = get_rle_sprite(bitmap);
+    if (!sprite)
+        fatal_error("Rle_sprite extraction failed!  \n%s\n\n\r%s", allegro_error, operation);
+    return sprite;
+}
+
 BITMAP* load_sheet(const char* file_name)
 {
     BITMAP* sheet = load_bitmap(file_name, nullptr);
@@ -72,7 +70,7 @@ RLE_SPRITE* extract_rle_sprite(BITMAP* sheet, int x, int y, int w, int h)
 {
     BITMAP* cell = new_bitmap(w, h, "extract_rle_sprite");
     blit(sheet, cell, x, y, 0, 0, w, h);
-    RLE_SPRITE* sprite = encode_or_die(cell, "extract_rle_sprite");
+    RLE_SPRITE* sprite = encode_rle_sprite(cell, "extract_rle_sprite");
     destroy_bitmap(cell);
     return sprite;
 }
@@ -94,7 +92,7 @@ RLE_SPRITE* extract_hflip_rle_sprite(BITMAP* sheet, int x, int y, int w, int h, 
         draw_sprite_vh_flip(mirrored, cell, 0, 0);
         break;
     }
-    RLE_SPRITE* sprite = encode_or_die(mirrored, "extract_hflip_rle_sprite");
+    RLE_SPRITE* sprite = encode_rle_sprite(mirrored, "extract_hflip_rle_sprite");
     destroy_bitmap(cell);
     destroy_bitmap(mirrored);
     return sprite;
@@ -122,7 +120,7 @@ void new_rle_struct(BITMAP* bitmap, const char* /*label*/, rle_struct* destinati
         clear_to_color(box, 0);
 
     rle_struct& record = index == -1 ? *destination : destination[index];
-    record.sprite = encode_or_die(box, "new_rle_struct");
+    record.sprite = encode_rle_sprite(box, "new_rle_struct");
     record.x = bitmap->w / 2 - left;
     record.y = bitmap->h / 2 - top;
     destroy_bitmap(box);

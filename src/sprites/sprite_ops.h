@@ -16,6 +16,9 @@ BITMAP* load_sheet(const char* file_name);
 BITMAP* new_bitmap(int width, int height, const char* label);
 RLE_SPRITE* extract_rle_sprite(BITMAP* sheet, int x, int y, int w, int h);
 RLE_SPRITE* extract_hflip_rle_sprite(BITMAP* sheet, int x, int y, int w, int h, int flip);
+// The whole bitmap as an RLE sprite; `operation` names the caller in the
+// failure message.
+RLE_SPRITE* encode_rle_sprite(BITMAP* bitmap, const char* operation);
 
 // Trims `bitmap` to its non-zero pixels into *destination (index -1) or
 // destination[index]. The bitmap is left as it was.

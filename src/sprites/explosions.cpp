@@ -1,0 +1,116 @@
+#include "core/data_files.h"
+#include "sprites/check_pattern.h"
+#include "sprites/sprite_ops.h"
+#include "sprites/sprite_preparation.h"
+#include "sprites/sprite_sets.h"
+
+rle_struct explode_rle[EFFECT_COLOUR_SETS][EXPLODE_FRAMES];
+
+namespace {
+
+// Shades from the bright centre e out to the dark fringe h.
+struct BlastShades {
+    int e, f, g, h;
+};
+
+const BlastShades blast_shades[EFFECT_COLOUR_SETS] = {
+    {33, 97, 161, 177},
+    {33, 81, 145, 225},
+    {17, 49, 113, 209},
+};
+
+// Drawn frames j = 3..37 become entries j + 2; entries 0-4 are the small
+// sparks of the explosion sheet.
+constexpr int FIRST_DRAWN = 3;
+constexpr int LAST_DRAWN = 37;
+constexpr int DRAWN_ENTRY_OFFSET = 2;
+
+constexpr int SHEET_FRAMES = 5;
+struct SparkCell {
+    int x, size;
+};
+const SparkCell spark_cells[SHEET_FRAMES] = {{1, 3}, {21, 5}, {41, 8}, {61, 10}, {81, 11}};
+// The part of the sheet that holds every spark.
+constexpr int SPARK_AREA_W = 106;
+constexpr int SPARK_AREA_H = 21;
+
+struct SparkRecolouring {
+    const char* label;
+    int scheme;
+};
+const SparkRecolouring spark_recolourings[EFFECT_COLOUR_SETS - 1] = {{"green_ex", 81}, {"blue_ex", 49}};
+
+// A disc of radius r with a checkerboard fringe out to r + band, laid over
+// `target`.
+void explode_ring(BITMAP* target, BITMAP* work, BITMAP* pattern, int r, int colour, int band, int phase)
+{
+    const int c = work->w / 2;
+    clear_to_color(work, 0);
+    circlefill(work, c, c, r, colour);
+    checkered_mode(pattern, phase);
+    circlefill(work, c, c, r + band, colour);
+    solid_mode();
+    draw_sprite(target, work, 0, 0);
+}
+
+int fringe_band(int m)
+{
+    if (m > 7)
+        return 2;
+    if (m > 1)
+        return 1;
+    return 0;
+}
+
+// Four nested fringed discs, dark and large first, the bright core last.
+void draw_blasts(BITMAP* pattern)
+{
+    for (int s = 0; s < EFFECT_COLOUR_SETS; s++) {
+        const BlastShades& shades = blast_shades[s];
+        for (int j = FIRST_DRAWN; j <= LAST_DRAWN; j++) {
+            const int m = 160 * j / 100;
+            const int side = 2 * m + 4;
+            const int u = fringe_band(m);
+            BITMAP* work = new_bitmap(side, side, "explode temp1");
+            BITMAP* target = new_bitmap(side, side, "explode temp2");
+            clear_to_color(target, 0);
+            explode_ring(target, work, pattern, m, shades.h, u, j + 1);
+            explode_ring(target, work, pattern, 140 * j / 100, shades.g, u, j);
+            explode_ring(target, work, pattern, 110 * j / 100 + 2, shades.f, u, j + 3);
+            explode_ring(target, work, pattern, j - 1, shades.e, u, j + 2);
+            new_rle_struct(target, "explode_rle", explode_rle[s], j + DRAWN_ENTRY_OFFSET);
+            destroy_bitmap(work);
+            destroy_bitmap(target);
+        }
+    }
+}
+
+void cut_sparks(BITMAP* sheet, rle_struct* frames)
+{
+    for (int i = 0; i < SHEET_FRAMES; i++) {
+        const SparkCell& cell = spark_cells[i];
+        extract_rle_struct(sheet, cell.x, 1, cell.size, cell.size, "small explodes", frames, i);
+    }
+}
+
+} // namespace
+
+void prepare_explosions()
+{
+    BITMAP* pattern = new_check_pattern("explode check pattern");
+    draw_blasts(pattern);
+    destroy_bitmap(pattern);
+
+    BITMAP* sheet = load_sheet(EXPLOSION_SHEET);
+    apply_shade_markers(sheet);
+    cut_sparks(sheet, explode_rle[0]);
+    for (int s = 1; s < EFFECT_COLOUR_SETS; s++) {
+        const SparkRecolouring& recolouring = spark_recolourings[s - 1];
+        BITMAP* copy = new_bitmap(SPARK_AREA_W, SPARK_AREA_H, recolouring.label);
+        blit(sheet, copy, 0, 0, 0, 0, SPARK_AREA_W, SPARK_AREA_H);
+        recolour_shades(copy, recolouring.scheme);
+        cut_sparks(copy, explode_rle[s]);
+        destroy_bitmap(copy);
+    }
+    destroy_bitmap(sheet);
+}
