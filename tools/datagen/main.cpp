@@ -3,6 +3,7 @@
 #include "font_sheet.h"
 #include "indexed_image.h"
 #include "splash_art.h"
+#include "sprite_sheets.h"
 
 #include <allegro.h>
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     const std::string gfx = std::string(argv[1]) + "/gfx";
     make_directories(gfx.c_str());
     write_splash_pictures(gfx.c_str());
+    write_sprite_sheets(gfx);
     write_font_sheet(argv[2]);
     return 0;
 }

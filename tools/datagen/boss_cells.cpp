@@ -1,0 +1,99 @@
+#include "sprite_sheets.h"
+
+#include "relief.h"
+#include "sheet_layout.h"
+
+namespace {
+
+// Core boss: a steel fortress with a socket for its spinning core below the
+// middle; its turrets sit over its corners.
+void draw_core_fortress(BITMAP* sheet)
+{
+    BITMAP* art = new_canvas(95, 93);
+    emboss_symmetric(art, STEEL, 5, [](BITMAP* m) {
+        poly(m, {30, 2, 64, 2, 92, 30, 92, 62, 64, 90, 30, 90, 2, 62, 2, 30});
+    });
+    emboss_symmetric(art, GUNMETAL, 3, [](BITMAP* m) {
+        poly(m, {34, 10, 60, 10, 82, 32, 82, 46, 12, 46, 12, 32});
+    });
+    emboss_symmetric(art, GOLD, 2, [](BITMAP* m) {
+        rectfill(m, 8, 52, 24, 58, MASK);
+        rectfill(m, 40, 80, 54, 86, MASK);
+    });
+    emboss(art, GLASS, 3, [](BITMAP* m) { ellipsefill(m, 47, 26, 14, 9, MASK); });
+    emboss(art, GUNMETAL, 3, [](BITMAP* m) { circlefill(m, 47, 58, 17, MASK); });
+    circlefill(art, 47, 58, 13, SEAM);
+    for (int x : {20, 74})
+        lamp(art, x, 70, 2, LAMP_RED, LAMP_RED_HOT);
+    place_outlined(sheet, art, 670, 1);
+}
+
+// A turret pod with its cannon turned towards one lower corner; drawn as
+// the game shows it, lower left of the core boss with the muzzle low right.
+BITMAP* turret_pod(int muzzle_y, int muzzle_dir)
+{
+    BITMAP* art = new_canvas(22, 71);
+    emboss(art, GOLD, 4, [](BITMAP* m) { ellipsefill(m, 10, 35, 8, 33, MASK); });
+    emboss(art, STEEL, 2, [](BITMAP* m) { rectfill(m, 5, 20, 15, 50, MASK); });
+    emboss(art, GUNMETAL, 1, [&](BITMAP* m) {
+        poly(m, {10, muzzle_y - 3 * muzzle_dir, 20, muzzle_y - muzzle_dir, 20, muzzle_y + 2 * muzzle_dir, 10,
+                 muzzle_y + 2 * muzzle_dir});
+    });
+    lamp(art, 10, 35, 2, LAMP_RED, LAMP_RED_HOT);
+    return art;
+}
+
+void draw_core_turrets(BITMAP* sheet)
+{
+    // The lower turrets fire from their lower ends, the upper ones from
+    // their upper ends; the upper cell is shown turned over.
+    place_outlined(sheet, turret_pod(62, 1), 767, 1);
+    place_outlined(sheet, turret_pod(8, -1), 790, 1, SHOWN_TOP_BOTTOM);
+}
+
+// Orbit boss: the left of two violet claws that close round its heart.
+void draw_orbit_claw(BITMAP* sheet)
+{
+    BITMAP* art = new_canvas(31, 71);
+    emboss(art, VIOLET, 4, [](BITMAP* m) {
+        ellipsefill(m, 29, 30, 27, 28, MASK);
+        ellipsefill(m, 34, 30, 17, 20, 0);
+        poly(m, {10, 50, 24, 56, 22, 68, 14, 68});
+    });
+    emboss(art, GOLD, 2, [](BITMAP* m) { poly(m, {8, 20, 12, 14, 12, 40, 8, 36}); });
+    lamp(art, 15, 62, 2, LAMP_GREEN, 237);
+    lamp(art, 16, 8, 2, LAMP_RED, LAMP_RED_HOT);
+    place_outlined(sheet, art, 859, 9);
+}
+
+// Carrier: a wide flight deck over two engine nacelles, with three turret
+// sockets.
+void draw_carrier(BITMAP* sheet)
+{
+    BITMAP* art = new_canvas(149, 62);
+    emboss_symmetric(art, STEEL, 4, [](BITMAP* m) {
+        poly(m, {74, 2, 104, 8, 146, 22, 146, 36, 104, 40, 90, 54, 58, 54, 44, 40, 2, 36, 2, 22, 44, 8});
+    });
+    emboss_symmetric(art, ARMOUR, 3, [](BITMAP* m) { rectfill(m, 27, 24, 45, 59, MASK); });
+    emboss_symmetric(art, GUNMETAL, 2, [](BITMAP* m) { rectfill(m, 30, 54, 42, 59, MASK); });
+    emboss(art, GUNMETAL, 3, [](BITMAP* m) {
+        rectfill(m, 58, 10, 90, 20, MASK);
+        circlefill(m, 74, 39, 8, MASK);
+    });
+    for (int x : {35, 113, 74})
+        circlefill(art, x, x == 74 ? 39 : 31, 6, SEAM);
+    for (int x = 10; x < 140; x += 12)
+        if (x < 50 || x > 98)
+            putpixel(art, x, 29, LAMP_GOLD);
+    place_outlined(sheet, art, 915, 8);
+}
+
+} // namespace
+
+void draw_boss_cells(BITMAP* sheet)
+{
+    draw_core_fortress(sheet);
+    draw_core_turrets(sheet);
+    draw_orbit_claw(sheet);
+    draw_carrier(sheet);
+}
