@@ -98,8 +98,9 @@ int ramp_shade(const Ramp& ramp, double brightness, int x, int y)
 {
     const double level = std::clamp(brightness, 0.0, 1.0) * (ramp.count - 1);
     int index = static_cast<int>(level);
-    // Half-strength dithering keeps small sprites from looking noisy.
-    const double threshold = 0.25 + 0.5 * (dither[y & 3][x & 3] + 0.5) / 16.0;
+    // Dithering only near the middle between two shades keeps small sprites
+    // from looking noisy.
+    const double threshold = 0.35 + 0.3 * (dither[y & 3][x & 3] + 0.5) / 16.0;
     if (level - index > threshold)
         index++;
     return ramp.shades[std::min(index, ramp.count - 1)];

@@ -1,0 +1,51 @@
+#include "sprite_test_support.h"
+
+#include "core/angles.h"
+#include "sprites/sprite_preparation.h"
+
+BITMAP* render_sprite(const RLE_SPRITE* sprite)
+{
+    BITMAP* bitmap = create_bitmap(sprite->w, sprite->h);
+    clear_to_color(bitmap, 0);
+    draw_rle_sprite(bitmap, sprite, 0, 0);
+    return bitmap;
+}
+
+std::set<int> bitmap_indices(BITMAP* bitmap)
+{
+    std::set<int> indices;
+    for (int y = 0; y < bitmap->h; y++)
+        for (int x = 0; x < bitmap->w; x++)
+            if (const int pixel = getpixel(bitmap, x, y))
+                indices.insert(pixel);
+    return indices;
+}
+
+std::set<int> drawn_indices(const RLE_SPRITE* sprite)
+{
+    BITMAP* bitmap = render_sprite(sprite);
+    std::set<int> indices = bitmap_indices(bitmap);
+    destroy_bitmap(bitmap);
+    return indices;
+}
+
+bool same_pixels(BITMAP* a, BITMAP* b)
+{
+    if (a->w != b->w || a->h != b->h)
+        return false;
+    for (int y = 0; y < a->h; y++)
+        for (int x = 0; x < a->w; x++)
+            if (getpixel(a, x, y) != getpixel(b, x, y))
+                return false;
+    return true;
+}
+
+void prepare_sprite_sets_once()
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    init_trig_tables();
+    prepare_sprite_sets();
+    prepared = true;
+}
