@@ -30,7 +30,7 @@ constexpr Ramp ramp_of(const int (&shades)[N])
 
 // Bluish steel, warm red armour, green plating, deep blue, gold and violet.
 inline constexpr int steel_shades[] = {1, 209, 11, 223, 222, 221};
-inline constexpr int armour_shades[] = {1, 177, 9, 8, 190, 189};
+inline constexpr int armour_shades[] = {1, 177, 9, 8, 184, 189};
 inline constexpr int plating_shades[] = {1, 145, 16, 240, 93, 237};
 inline constexpr int glass_shades[] = {1, 113, 11, 10, 218, 125, 61};
 inline constexpr int gold_shades[] = {1, 177, 172, 108, 188, 189};

@@ -69,7 +69,7 @@ void render_mesh(BITMAP* canvas, const Facet* facets, int count, const MeshView&
                 if (z < nearest)
                     continue;
                 nearest = z;
-                _putpixel(canvas, x, y, ramp_shade(*facet.ramp, brightness, x, y));
+                _putpixel(canvas, x, y, ramp_shade(*facet.ramp, brightness));
             }
         }
     }

@@ -15,11 +15,9 @@ struct LightDirection {
 };
 
 // From the top of the screen and towards the viewer, or from the viewer.
-const LightDirection light_directions[] = {{-0.7, 0.714, 0.7, 0.3}, {0, 1, 0.62, 0}};
+const LightDirection light_directions[] = {{-0.7, 0.714, 0.6, 0.3}, {0, 1, 0.5, 0}};
 constexpr double AMBIENT = 0.1;
 constexpr double SHINE_POWER = 10;
-
-const int dither[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
 // Distance from each inside pixel to the nearest outside one, looked for
 // no further than `reach`; the canvas edge counts as outside.
@@ -73,7 +71,7 @@ void paint_mask(BITMAP* canvas, BITMAP* mask, const Ramp& ramp, int bevel, Light
             const double hy = to_light.y, hz = to_light.z + 1;
             const double half = std::max(0.0, (ny * hy + nz * hz) / std::sqrt(hy * hy + hz * hz));
             const double brightness = AMBIENT + to_light.diffuse * diffuse + to_light.shine * std::pow(half, SHINE_POWER);
-            _putpixel(canvas, x, y, ramp_shade(ramp, brightness, x, y));
+            _putpixel(canvas, x, y, ramp_shade(ramp, brightness));
         }
     }
 }
@@ -94,16 +92,12 @@ void emboss_mask(BITMAP* canvas, const Ramp& ramp, int bevel, const MaskDrawing&
 
 } // namespace
 
-int ramp_shade(const Ramp& ramp, double brightness, int x, int y)
+int ramp_shade(const Ramp& ramp, double brightness)
 {
-    const double level = std::clamp(brightness, 0.0, 1.0) * (ramp.count - 1);
-    int index = static_cast<int>(level);
-    // Dithering only near the middle between two shades keeps small sprites
-    // from looking noisy.
-    const double threshold = 0.35 + 0.3 * (dither[y & 3][x & 3] + 0.5) / 16.0;
-    if (level - index > threshold)
-        index++;
-    return ramp.shades[std::min(index, ramp.count - 1)];
+    // Clean bands of shade, no dithering: sprites this small look noisy
+    // with it.
+    const int index = static_cast<int>(std::lround(std::clamp(brightness, 0.0, 1.0) * (ramp.count - 1)));
+    return ramp.shades[index];
 }
 
 void emboss(BITMAP* canvas, const Ramp& ramp, int bevel, const MaskDrawing& draw, Light light)

@@ -24,8 +24,8 @@ void emboss(BITMAP* canvas, const Ramp& ramp, int bevel, const MaskDrawing& draw
 // The same, with the shape also mirrored about the canvas's middle column.
 void emboss_symmetric(BITMAP* canvas, const Ramp& ramp, int bevel, const MaskDrawing& draw);
 
-// A ramp shade for a brightness from 0 to 1, dithered by pixel position.
-int ramp_shade(const Ramp& ramp, double brightness, int x, int y);
+// The ramp shade nearest a brightness from 0 to 1.
+int ramp_shade(const Ramp& ramp, double brightness);
 
 // A filled polygon through the corners x0, y0, x1, y1, ...
 void poly(BITMAP* target, std::initializer_list<int> corners, int colour = MASK);

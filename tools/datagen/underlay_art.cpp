@@ -27,10 +27,10 @@ struct HullColours {
     int lamp;
 };
 
-inline constexpr int blue_hull_shades[] = {1, 7, 6, 214, 54};
-inline constexpr int blue_pipe_shades[] = {1, 6, 118, 214};
-inline constexpr int brown_hull_shades[] = {1, 3, 4, 180, 181};
-inline constexpr int brown_pipe_shades[] = {1, 4, 179, 181};
+inline constexpr int blue_hull_shades[] = {1, 7, 6, 206, 205};
+inline constexpr int blue_pipe_shades[] = {1, 7, 214, 54};
+inline constexpr int brown_hull_shades[] = {1, 1, 3, 4, 180};
+inline constexpr int brown_pipe_shades[] = {1, 3, 180, 181};
 
 const HullColours hull_colours[2] = {
     {ramp_of(blue_hull_shades), ramp_of(blue_pipe_shades), 1, 10, 8},
@@ -80,6 +80,13 @@ void draw_module(BITMAP* canvas, const Lane& lane, int top, int h, const HullCol
         wrapped(m, top, [&](BITMAP* t, int y) { rectfill(t, lane.x, y, lane.x + lane.w - 1, y + h - 1, MASK); });
     });
     const int kind = random.below(3);
+    // A recessed panel inside the module's frame.
+    if (lane.w > 30 && h > 30)
+        emboss(canvas, c.hull, 2, [&](BITMAP* m) {
+            wrapped(m, top, [&](BITMAP* t, int y) {
+                rectfill(t, lane.x + 5, y + 14, lane.x + lane.w - 6, y + h - 6, MASK);
+            });
+        }, LIGHT_FROM_FRONT);
     wrapped(canvas, top, [&](BITMAP* t, int y) {
         // Panel seams across the module.
         for (int sy = y + 18; sy < y + h - 8; sy += 22)
