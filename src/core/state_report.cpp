@@ -1,0 +1,50 @@
+#include "core/state_report.h"
+
+#include "core/game_state.h"
+#include "core/state_hash.h"
+#include "player/player.h"
+
+namespace {
+
+void hash_game_state(StateHash& h)
+{
+    h.add(game.score);
+    h.add(game.stage);
+    h.add(game.start_stage);
+    h.add(game.difficulty);
+    h.add(game.stage_complete_timer);
+    h.add(game.game_over_timer);
+    h.add(game.stage_intro_timer);
+    h.add(game.tick_count);
+    h.add(game.high_scores);
+    h.add(game.new_high_score);
+}
+
+void hash_player(StateHash& h)
+{
+    const Player& p = player;
+    for (int value : {int{p.alive}, p.x, p.y, p.primary_delay, p.secondary_delay, p.swap_timer, p.swap_target,
+                      p.side, p.charge, p.autofire, p.autofire_debounce, p.beam_hold, p.beam_hold_previous,
+                      p.aimed_shot_timer, p.twin_timer, p.alternate_gun, p.lightning_timer, p.tilt,
+                      p.entry_timer, p.invulnerable, p.lives})
+        h.add(value);
+    h.add(p.weapon_power);
+    h.add(p.weapon_kind);
+    for (int i = 0; i < KEY_BINDING_COUNT; i++)
+        h.add(binding_at(bindings, i));
+}
+
+} // namespace
+
+uint64_t state_checksum()
+{
+    StateHash h;
+    hash_game_state(h);
+    hash_player(h);
+    return h.value();
+}
+
+std::vector<TableCount> live_table_counts()
+{
+    return {};
+}
