@@ -3,6 +3,8 @@
 #include "core/game_state.h"
 #include "core/state_hash.h"
 #include "player/player.h"
+#include "projectiles/clouds.h"
+#include "projectiles/enemy_bullets.h"
 
 namespace {
 
@@ -34,6 +36,36 @@ void hash_player(StateHash& h)
         h.add(binding_at(bindings, i));
 }
 
+void hash_clouds(StateHash& h)
+{
+    for (const auto& side : clouds)
+        for (const Cloud& c : side)
+            for (int value : {c.type, c.x, c.y, c.x2, c.y2, c.x_speed, c.y_speed, c.variant, c.life, c.hold})
+                h.add(value);
+}
+
+void hash_enemy_bullets(StateHash& h)
+{
+    for (const auto& side : enemy_bullets)
+        for (const EnemyBullet& b : side)
+            for (int value : {b.type, b.x, b.y, b.x_speed, b.y_speed, b.angle, b.spin, b.timer, b.colour, b.age,
+                              b.frame, b.x_start, b.y_start})
+                h.add(value);
+    h.add(beam_firing);
+    h.add(beam_firing_last);
+}
+
+// Live slots of a table: those whose type is not 0.
+template <typename Record, int SLOTS>
+int live(const Record (&table)[SIDE_COUNT][SLOTS])
+{
+    int count = 0;
+    for (const auto& side : table)
+        for (const Record& record : side)
+            count += record.type != 0;
+    return count;
+}
+
 } // namespace
 
 uint64_t state_checksum()
@@ -41,10 +73,15 @@ uint64_t state_checksum()
     StateHash h;
     hash_game_state(h);
     hash_player(h);
+    hash_clouds(h);
+    hash_enemy_bullets(h);
     return h.value();
 }
 
 std::vector<TableCount> live_table_counts()
 {
-    return {};
+    return {
+        {"clouds", live(clouds)},
+        {"enemy_bullets", live(enemy_bullets)},
+    };
 }
