@@ -1,6 +1,7 @@
 #include "core/state_report.h"
 
 #include "core/game_state.h"
+#include "core/slot_tables.h"
 #include "core/state_hash.h"
 #include "player/player.h"
 #include "projectiles/clouds.h"
@@ -55,17 +56,6 @@ void hash_enemy_bullets(StateHash& h)
     h.add(beam_firing_last);
 }
 
-// Live slots of a table: those whose type is not 0.
-template <typename Record, int SLOTS>
-int live(const Record (&table)[SIDE_COUNT][SLOTS])
-{
-    int count = 0;
-    for (const auto& side : table)
-        for (const Record& record : side)
-            count += record.type != 0;
-    return count;
-}
-
 } // namespace
 
 uint64_t state_checksum()
@@ -81,7 +71,7 @@ uint64_t state_checksum()
 std::vector<TableCount> live_table_counts()
 {
     return {
-        {"clouds", live(clouds)},
-        {"enemy_bullets", live(enemy_bullets)},
+        {"clouds", live_slots(clouds)},
+        {"enemy_bullets", live_slots(enemy_bullets)},
     };
 }

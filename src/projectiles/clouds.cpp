@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/scatter.h"
+#include "core/slot_tables.h"
 
 Cloud clouds[SIDE_COUNT][CLOUD_SLOTS];
 
@@ -103,20 +104,18 @@ void run_cloud_behaviour(int side, Cloud& c)
 
 int create_cloud(int side, int type, int variant, int x, int y, int x_speed, int y_speed, int life)
 {
-    for (int slot = 0; slot < CLOUD_SLOTS; slot++) {
-        Cloud& c = clouds[side][slot];
-        if (c.type != CL_NONE)
-            continue;
-        c.type = type;
-        c.variant = variant;
-        c.x = x;
-        c.y = y;
-        c.x_speed = x_speed;
-        c.y_speed = y_speed;
-        c.life = life;
-        return slot;
-    }
-    return -1;
+    const int slot = lowest_free_slot(clouds[side]);
+    if (slot == -1)
+        return -1;
+    Cloud& c = clouds[side][slot];
+    c.type = type;
+    c.variant = variant;
+    c.x = x;
+    c.y = y;
+    c.x_speed = x_speed;
+    c.y_speed = y_speed;
+    c.life = life;
+    return slot;
 }
 
 void remove_cloud(int side, int slot)
@@ -126,9 +125,7 @@ void remove_cloud(int side, int slot)
 
 void clear_clouds()
 {
-    for (auto& side : clouds)
-        for (Cloud& c : side)
-            c.type = CL_NONE;
+    free_all_slots(clouds);
 }
 
 void run_clouds()

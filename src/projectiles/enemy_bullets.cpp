@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/scatter.h"
+#include "core/slot_tables.h"
 #include "projectiles/clouds.h"
 
 EnemyBullet enemy_bullets[SIDE_COUNT][ENEMY_BULLET_SLOTS];
@@ -146,22 +147,20 @@ bool outside(const EnemyBullet& b, const KeepArea& area)
 
 int create_enemy_bullet(int side, int type, int colour, int x, int y, int x_speed, int y_speed, int angle)
 {
-    for (int slot = 0; slot < ENEMY_BULLET_SLOTS; slot++) {
-        EnemyBullet& b = enemy_bullets[side][slot];
-        if (b.type != EB_NONE)
-            continue;
-        b.type = type;
-        b.colour = colour;
-        b.x = x;
-        b.y = y;
-        b.x_speed = x_speed;
-        b.y_speed = y_speed;
-        b.angle = angle;
-        b.timer = FRESH_TIMER;
-        b.age = 0;
-        return slot;
-    }
-    return -1;
+    const int slot = lowest_free_slot(enemy_bullets[side]);
+    if (slot == -1)
+        return -1;
+    EnemyBullet& b = enemy_bullets[side][slot];
+    b.type = type;
+    b.colour = colour;
+    b.x = x;
+    b.y = y;
+    b.x_speed = x_speed;
+    b.y_speed = y_speed;
+    b.angle = angle;
+    b.timer = FRESH_TIMER;
+    b.age = 0;
+    return slot;
 }
 
 int create_arrow(int side, int x, int y, int angle, int colour)
@@ -202,9 +201,7 @@ void remove_enemy_bullet(int side, int slot)
 
 void clear_enemy_bullets()
 {
-    for (auto& side : enemy_bullets)
-        for (EnemyBullet& b : side)
-            b.type = EB_NONE;
+    free_all_slots(enemy_bullets);
 }
 
 void run_enemy_bullets()
