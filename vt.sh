@@ -45,7 +45,7 @@ run_tests() {
     build release -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ctest --test-dir build/release --output-on-failure -j 2
     build sanitize -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON
-    ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build/sanitize --output-on-failure -j 2
+    ctest --test-dir build/sanitize --output-on-failure -j 2
 }
 
 case "${1:-}" in

@@ -2,6 +2,10 @@
 
 #include "core/game_state.h"
 #include "core/new_game.h"
+#include "player/controls.h"
+#include "player/player_tick.h"
+#include "projectiles/clouds.h"
+#include "projectiles/enemy_bullets.h"
 
 namespace {
 
@@ -24,6 +28,10 @@ bool count_down_messages()
 TickResult game_tick()
 {
     game.tick_count++;
+    player_tick();
+    read_controls();
+    run_clouds();
+    run_enemy_bullets();
 
     TickResult result{count_down_messages(), false};
 

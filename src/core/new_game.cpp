@@ -3,6 +3,8 @@
 #include "core/game_state.h"
 #include "display/playfield.h"
 #include "player/player.h"
+#include "projectiles/clouds.h"
+#include "projectiles/enemy_bullets.h"
 
 namespace {
 
@@ -34,6 +36,8 @@ void reset_ship_timers()
 void new_game()
 {
     game.new_high_score = NO_NEW_HIGH_SCORE;
+    clear_enemy_bullets();
+    clear_clouds();
     stage_start();
     game.stage_complete_timer = 0;
     game.game_over_timer = 0;
@@ -64,7 +68,10 @@ void new_game()
 
 void stage_start()
 {
+    clear_enemy_bullets();
     game.stage_intro_timer = STAGE_INTRO_TICKS;
+    beam_firing = 0;
+    beam_firing_last = 0;
     select_stage_palette();
 }
 

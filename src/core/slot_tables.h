@@ -1,0 +1,34 @@
+#pragma once
+
+#include "display/playfield.h"
+
+// Every entity table is [side][slot] of records whose `type` 0 marks a free
+// slot; these are the operations they share.
+
+// The lowest free slot of one side, or -1 when all are taken.
+template <typename Record, int SLOTS>
+int lowest_free_slot(const Record (&side)[SLOTS])
+{
+    for (int slot = 0; slot < SLOTS; slot++)
+        if (side[slot].type == 0)
+            return slot;
+    return -1;
+}
+
+template <typename Record, int SLOTS>
+void free_all_slots(Record (&table)[SIDE_COUNT][SLOTS])
+{
+    for (auto& side : table)
+        for (Record& record : side)
+            record.type = 0;
+}
+
+template <typename Record, int SLOTS>
+int live_slots(const Record (&table)[SIDE_COUNT][SLOTS])
+{
+    int count = 0;
+    for (const auto& side : table)
+        for (const Record& record : side)
+            count += record.type != 0;
+    return count;
+}

@@ -1,0 +1,77 @@
+#include "core/state_report.h"
+
+#include "core/game_state.h"
+#include "core/slot_tables.h"
+#include "core/state_hash.h"
+#include "player/player.h"
+#include "projectiles/clouds.h"
+#include "projectiles/enemy_bullets.h"
+
+namespace {
+
+void hash_game_state(StateHash& h)
+{
+    h.add(game.score);
+    h.add(game.stage);
+    h.add(game.start_stage);
+    h.add(game.difficulty);
+    h.add(game.stage_complete_timer);
+    h.add(game.game_over_timer);
+    h.add(game.stage_intro_timer);
+    h.add(game.tick_count);
+    h.add(game.high_scores);
+    h.add(game.new_high_score);
+}
+
+void hash_player(StateHash& h)
+{
+    const Player& p = player;
+    for (int value : {int{p.alive}, p.x, p.y, p.primary_delay, p.secondary_delay, p.swap_timer, p.swap_target,
+                      p.side, p.charge, p.autofire, p.autofire_debounce, p.beam_hold, p.beam_hold_previous,
+                      p.aimed_shot_timer, p.twin_timer, p.alternate_gun, p.lightning_timer, p.tilt,
+                      p.entry_timer, p.invulnerable, p.lives})
+        h.add(value);
+    h.add(p.weapon_power);
+    h.add(p.weapon_kind);
+    for (int i = 0; i < KEY_BINDING_COUNT; i++)
+        h.add(binding_at(bindings, i));
+}
+
+void hash_clouds(StateHash& h)
+{
+    for (const auto& side : clouds)
+        for (const Cloud& c : side)
+            for (int value : {c.type, c.x, c.y, c.x2, c.y2, c.x_speed, c.y_speed, c.variant, c.life, c.hold})
+                h.add(value);
+}
+
+void hash_enemy_bullets(StateHash& h)
+{
+    for (const auto& side : enemy_bullets)
+        for (const EnemyBullet& b : side)
+            for (int value : {b.type, b.x, b.y, b.x_speed, b.y_speed, b.angle, b.spin, b.timer, b.colour, b.age,
+                              b.frame, b.x_start, b.y_start})
+                h.add(value);
+    h.add(beam_firing);
+    h.add(beam_firing_last);
+}
+
+} // namespace
+
+uint64_t state_checksum()
+{
+    StateHash h;
+    hash_game_state(h);
+    hash_player(h);
+    hash_clouds(h);
+    hash_enemy_bullets(h);
+    return h.value();
+}
+
+std::vector<TableCount> live_table_counts()
+{
+    return {
+        {"clouds", live_slots(clouds)},
+        {"enemy_bullets", live_slots(enemy_bullets)},
+    };
+}

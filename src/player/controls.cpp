@@ -1,0 +1,117 @@
+#include "player/controls.h"
+
+#include "player/player.h"
+
+#include <allegro.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int FULL_SPEED = 5;
+constexpr int CHARGING_SPEED = 2;
+constexpr int CHARGE_PER_TICK = 11;
+constexpr int AUTOFIRE_DEBOUNCE_TICKS = 20;
+constexpr int SWAP_TICKS = 20;
+constexpr int TILT_STEP = 4;
+// Banking stops at +-32: it only grows while still at or below these.
+constexpr int TILT_RIGHT_LIMIT = 29;
+constexpr int TILT_LEFT_LIMIT = -30;
+
+bool held(int scancode)
+{
+    return key[scancode] != 0;
+}
+
+// -step, +step or 0 along one axis: opposite keys cancel, and a key stops
+// moving the ship at its edge.
+int axis_step(bool towards_low, bool towards_high, int position, int low_edge, int high_edge)
+{
+    if (towards_low)
+        return towards_high || position <= low_edge ? 0 : -STEP;
+    if (towards_high && position <= high_edge)
+        return STEP;
+    return 0;
+}
+
+// The ship banks into a turn and levels out again, 4 per tick, faster while
+// it reverses.
+void bank(int dx)
+{
+    if (dx > 0 && player.tilt <= TILT_RIGHT_LIMIT)
+        player.tilt += TILT_STEP;
+    if (dx <= 0 && player.tilt > 0)
+        player.tilt -= TILT_STEP;
+    if (dx < 0 && player.tilt > TILT_LEFT_LIMIT)
+        player.tilt -= TILT_STEP;
+    if (dx >= 0 && player.tilt < 0)
+        player.tilt += TILT_STEP;
+}
+
+} // namespace
+
+void read_controls()
+{
+    if (held(KEY_ESC))
+        exit(EXIT_STATUS_QUIT_GAME);
+    if (!player.alive || player.entry_timer > 0)
+        return;
+
+    player.beam_hold_previous = player.beam_hold;
+    const int fire = held(bindings.key_fire) || player.autofire == 1;
+    if (!fire)
+        player.beam_hold = 0;
+
+    if (held(bindings.key_autofire) && player.autofire_debounce == 0) {
+        player.autofire = !player.autofire;
+        player.autofire_debounce = AUTOFIRE_DEBOUNCE_TICKS;
+    }
+    const int swap = held(bindings.key_switch);
+    const int charge = held(bindings.key_charge);
+
+    int dx = axis_step(held(bindings.key_left), held(bindings.key_right), player.x, SHIP_MIN_X, SHIP_MAX_X - 1);
+    int dy = axis_step(held(bindings.key_up), held(bindings.key_down), player.y, SHIP_MIN_Y, SHIP_MAX_Y - 1);
+    if (dx != 0 && dy != 0) {
+        dx = dx > 0 ? DIAGONAL_STEP : -DIAGONAL_STEP;
+        dy = dy > 0 ? DIAGONAL_STEP : -DIAGONAL_STEP;
+    }
+    bank(dx);
+    move_and_fire(dx, dy, fire, swap, charge);
+}
+
+void move_and_fire(int dx, int dy, int /*fire*/, int swap, int charge_held)
+{
+    const int speed = player.charge > 0 ? CHARGING_SPEED : FULL_SPEED;
+    move_ship(speed * dx, speed * dy);
+    if (player.swap_timer > 0)
+        return;
+    if (swap)
+        start_swap();
+    if (charge_held) {
+        if (player.charge <= MAX_CHARGE)
+            player.charge += CHARGE_PER_TICK;
+        if (player.charge > MAX_CHARGE)
+            player.charge = MAX_CHARGE;
+    }
+}
+
+void move_ship(int dx, int dy)
+{
+    player.x += dx;
+    player.y += dy;
+    if (player.x <= SHIP_MIN_X)
+        player.x = SHIP_MIN_X;
+    if (player.y <= SHIP_MIN_Y)
+        player.y = SHIP_MIN_Y;
+    if (player.x > SHIP_MAX_X - 1)
+        player.x = SHIP_MAX_X;
+    if (player.y > SHIP_MAX_Y - 1)
+        player.y = SHIP_MAX_Y;
+}
+
+void start_swap()
+{
+    player.swap_target = 1 - player.side;
+    player.swap_timer = SWAP_TICKS;
+    player.beam_hold = 0;
+}

@@ -1,0 +1,224 @@
+#include "projectiles/enemy_bullets.h"
+
+#include "core/angles.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "core/scatter.h"
+#include "core/slot_tables.h"
+#include "projectiles/clouds.h"
+
+EnemyBullet enemy_bullets[SIDE_COUNT][ENEMY_BULLET_SLOTS];
+int beam_firing;
+int beam_firing_last;
+
+namespace {
+
+constexpr int FRESH_TIMER = 5000;
+constexpr int ARROW_THRUST = 50;
+constexpr int ARROW_THRUST_TICKS = 60;
+constexpr int STAR_FUSE = 100;
+constexpr int STAR_BURST_ODDS = 80;
+constexpr int STAR_ARROW_DISTANCE = 4000;
+constexpr int FIREBALL_SMOKE_SCATTER = 5000;
+
+// Bullets are kept a little beyond the playfield edges; stage 2's bosses
+// fire from further outside, so its margin is wider.
+struct KeepArea {
+    int low_x, high_x, low_y, high_y;
+};
+constexpr KeepArea stage1_keep_area{-19999, 329999, -19999, 489999};
+constexpr KeepArea wider_keep_area{-119999, 429999, -119999, 589999};
+
+int glass_frame(int angle)
+{
+    return (angle / 8) & (GLASS_BULLET_FRAMES - 1);
+}
+
+void move(EnemyBullet& b)
+{
+    b.x += b.x_speed;
+    b.y += b.y_speed;
+}
+
+void turn_frame(EnemyBullet& b)
+{
+    b.frame += b.spin;
+    if (b.frame > GLASS_BULLET_FRAMES - 1)
+        b.frame = 0;
+    if (b.frame < 0)
+        b.frame = GLASS_BULLET_FRAMES - 1;
+}
+
+int create_glass_bullet(int side, int type, int x, int y, int x_speed, int y_speed, int angle, int colour)
+{
+    const int slot = create_enemy_bullet(side, type, colour, x, y, x_speed, y_speed, angle);
+    if (slot != -1) {
+        enemy_bullets[side][slot].x_start = x;
+        enemy_bullets[side][slot].y_start = y;
+    }
+    return slot;
+}
+
+// Four arrows fly out from the star's centre, a quarter turn apart.
+void burst_star(int side, int slot)
+{
+    const EnemyBullet star = enemy_bullets[side][slot];
+    const int a = random_below(1024);
+    for (int d : {a, a + 256, a + 512, a - 256})
+        create_arrow(side, star.x + angle_x(d, STAR_ARROW_DISTANCE), star.y + angle_y(d, STAR_ARROW_DISTANCE), d, 2);
+    const int life = 12 + random_below(5);
+    create_cloud(side, CL_DISC, 2, star.x, star.y, 0, 0, life);
+    remove_enemy_bullet(side, slot);
+}
+
+// Returns false when the bullet burst and is gone.
+bool run_bullet_behaviour(int side, int slot)
+{
+    EnemyBullet& b = enemy_bullets[side][slot];
+    const bool even_tick = game.tick_count % 2 == 0;
+    switch (b.type) {
+    case EB_ORB:
+    case EB_ORB_LARGE:
+    case EB_ORB_HUGE:
+        move(b);
+        break;
+    case EB_SPINNER:
+        move(b);
+        b.angle += b.spin;
+        if (b.angle < 0)
+            b.angle += ANGLE_FULL_TURN;
+        b.angle %= ANGLE_FULL_TURN;
+        break;
+    case EB_FIREBALL:
+        move(b);
+        if (even_tick) {
+            const int life = 25 + random_below(15);
+            const ScatteredPoint at = scatter_point(b.x, b.y, FIREBALL_SMOKE_SCATTER);
+            create_cloud(side, CL_SMOKE, b.colour, at.x, at.y, 0, 0, life);
+        }
+        break;
+    case EB_EMBER:
+        move(b);
+        if (even_tick) {
+            const int life = 12 + random_below(10);
+            create_cloud(side, CL_SMOKE, b.colour, b.x, b.y, 0, 0, life);
+        }
+        break;
+    case EB_BEAM:
+        if (b.colour < BEAM_FIRING_PHASE)
+            beam_firing = 1;
+        break;
+    case EB_ARROW:
+        b.age++;
+        if (b.age < ARROW_THRUST_TICKS) {
+            b.x_speed += angle_x(b.angle, ARROW_THRUST);
+            b.y_speed += angle_y(b.angle, ARROW_THRUST);
+        }
+        move(b);
+        break;
+    case EB_DART:
+        b.age++;
+        move(b);
+        turn_frame(b);
+        break;
+    case EB_STAR:
+        b.age++;
+        move(b);
+        turn_frame(b);
+        if (b.age > STAR_FUSE && random_below(STAR_BURST_ODDS) == 0) {
+            burst_star(side, slot);
+            return false;
+        }
+        break;
+    case EB_BALL:
+        b.age++;
+        move(b);
+        break;
+    }
+    return true;
+}
+
+bool outside(const EnemyBullet& b, const KeepArea& area)
+{
+    return b.x < area.low_x || b.x > area.high_x || b.y < area.low_y || b.y > area.high_y;
+}
+
+} // namespace
+
+int create_enemy_bullet(int side, int type, int colour, int x, int y, int x_speed, int y_speed, int angle)
+{
+    const int slot = lowest_free_slot(enemy_bullets[side]);
+    if (slot == -1)
+        return -1;
+    EnemyBullet& b = enemy_bullets[side][slot];
+    b.type = type;
+    b.colour = colour;
+    b.x = x;
+    b.y = y;
+    b.x_speed = x_speed;
+    b.y_speed = y_speed;
+    b.angle = angle;
+    b.timer = FRESH_TIMER;
+    b.age = 0;
+    return slot;
+}
+
+int create_arrow(int side, int x, int y, int angle, int colour)
+{
+    const int slot = create_glass_bullet(side, EB_ARROW, x, y, 0, 0, angle, colour);
+    if (slot != -1)
+        enemy_bullets[side][slot].frame = glass_frame(angle);
+    return slot;
+}
+
+int create_ball(int side, int x, int y, int x_speed, int y_speed, int angle, int colour)
+{
+    return create_glass_bullet(side, EB_BALL, x, y, x_speed, y_speed, angle, colour);
+}
+
+int create_dart(int side, int x, int y, int x_speed, int y_speed, int angle, int colour, int spin)
+{
+    const int slot = create_glass_bullet(side, EB_DART, x, y, x_speed, y_speed, angle, colour);
+    if (slot != -1) {
+        enemy_bullets[side][slot].frame = glass_frame(angle);
+        enemy_bullets[side][slot].spin = spin;
+    }
+    return slot;
+}
+
+int create_star(int side, int x, int y, int x_speed, int y_speed, int angle, int colour, int spin)
+{
+    const int slot = create_dart(side, x, y, x_speed, y_speed, angle, colour, spin);
+    if (slot != -1)
+        enemy_bullets[side][slot].type = EB_STAR;
+    return slot;
+}
+
+void remove_enemy_bullet(int side, int slot)
+{
+    enemy_bullets[side][slot].type = EB_NONE;
+}
+
+void clear_enemy_bullets()
+{
+    free_all_slots(enemy_bullets);
+}
+
+void run_enemy_bullets()
+{
+    beam_firing_last = beam_firing;
+    beam_firing = 0;
+    const KeepArea& area = game.stage == 1 ? stage1_keep_area : wider_keep_area;
+    for (int side = 0; side < SIDE_COUNT; side++)
+        for (int slot = 0; slot < ENEMY_BULLET_SLOTS; slot++) {
+            EnemyBullet& b = enemy_bullets[side][slot];
+            if (b.type == EB_NONE)
+                continue;
+            // A burst star is gone; the bullets after it still fly this tick.
+            if (!run_bullet_behaviour(side, slot))
+                continue;
+            b.timer--;
+            if (outside(b, area) || b.timer < 1)
+                remove_enemy_bullet(side, slot);
+        }
+}

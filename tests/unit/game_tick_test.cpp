@@ -1,0 +1,107 @@
+// The countdowns that end a game or move it to the next stage, and keeping
+// a new high score.
+#include "core/game_tick.h"
+
+#include "core/game_loop.h"
+#include "core/game_state.h"
+#include "core/new_game.h"
+#include "display_fixture.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameTick : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        fresh_display();
+        set_config_file("/dev/null");
+        game.stage = 1;
+        game.difficulty = 1;
+        new_game();
+    }
+    void TearDown() override { set_config_file(""); }
+
+    // Ticks until the game stops; returns how many ticks it took.
+    static int ticks_until_the_end(int limit)
+    {
+        for (int tick = 1; tick <= limit; tick++)
+            if (!game_tick().keep_running)
+                return tick;
+        return -1;
+    }
+};
+
+TEST_F(GameTick, ANewGameStartsTheStageIntro)
+{
+    EXPECT_EQ(game.stage_intro_timer, 100);
+    EXPECT_EQ(game.score, 0);
+    EXPECT_EQ(game.new_high_score, NO_NEW_HIGH_SCORE);
+}
+
+TEST_F(GameTick, CountsTheTickPhaseAndWraps)
+{
+    game.tick_count = 254;
+    game_tick();
+    EXPECT_EQ(game.tick_count, 255);
+    game_tick();
+    EXPECT_EQ(game.tick_count, 0);
+}
+
+TEST_F(GameTick, GameOverEndsTheGame199TicksAfterTheLastShip)
+{
+    game.game_over_timer = 200;
+    EXPECT_EQ(ticks_until_the_end(1000), 199);
+}
+
+TEST_F(GameTick, TheStageIntroStandsStillDuringGameOver)
+{
+    game.game_over_timer = 200;
+    game_tick();
+    EXPECT_EQ(game.stage_intro_timer, 100);
+    game.game_over_timer = 0;
+    game_tick();
+    EXPECT_EQ(game.stage_intro_timer, 99);
+}
+
+TEST_F(GameTick, CompletingStageOneStartsStageTwoOnATickWithoutFrame)
+{
+    game.stage_complete_timer = 3;
+    EXPECT_FALSE(game_tick().stage_transition);
+    const TickResult transition = game_tick();
+    EXPECT_TRUE(transition.stage_transition);
+    EXPECT_TRUE(transition.keep_running);
+    EXPECT_EQ(game.stage, 2);
+    EXPECT_EQ(game.stage_complete_timer, 0);
+    EXPECT_EQ(game.stage_intro_timer, 100);
+}
+
+TEST_F(GameTick, CompletingStageTwoWinsTheGame)
+{
+    game.stage = 2;
+    game.stage_complete_timer = 2;
+    const TickResult last = game_tick();
+    EXPECT_TRUE(last.stage_transition);
+    EXPECT_FALSE(last.keep_running);
+}
+
+struct ScoreCase {
+    int score, record, kept, marked;
+};
+
+TEST_F(GameTick, OnlyAScoreAboveTheRecordIsKept)
+{
+    const ScoreCase cases[] = {{500, 400, 500, 1}, {400, 400, 400, NO_NEW_HIGH_SCORE}, {0, 100, 100, NO_NEW_HIGH_SCORE}};
+    for (const ScoreCase& c : cases) {
+        game.new_high_score = NO_NEW_HIGH_SCORE;
+        game.high_scores[1] = c.record;
+        game.score = c.score;
+        record_high_score();
+        EXPECT_EQ(game.high_scores[1], c.kept) << "score " << c.score;
+        EXPECT_EQ(game.new_high_score, c.marked) << "score " << c.score;
+    }
+}
+
+} // namespace

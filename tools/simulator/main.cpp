@@ -1,0 +1,142 @@
+// The game without a window, sound or timer: the real tick and frame code
+// run as fast as they can for a number of ticks, and a JSON summary of the
+// final state and the time each tick took is printed on stdout.
+#include "input_source.h"
+#include "options.h"
+#include "tick_timings.h"
+
+#include "core/angles.h"
+#include "core/game_state.h"
+#include "core/game_tick.h"
+#include "core/new_game.h"
+#include "core/settings.h"
+#include "core/state_report.h"
+#include "display/frame.h"
+#include "display/palette.h"
+#include "display/playfield.h"
+#include "player/player.h"
+#include "sprites/prepare_graphics.h"
+
+#include <allegro.h>
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+// Enough protection to outlast any run.
+constexpr int ALWAYS_PROTECTED = 1000000;
+
+struct TablePeaks {
+    std::map<std::string, int> peak;
+
+    void update()
+    {
+        for (const TableCount& table : live_table_counts()) {
+            int& highest = peak[table.name];
+            highest = std::max(highest, table.live);
+        }
+    }
+};
+
+void start_headless_game(const SimulatorOptions& options)
+{
+    // No settings file: every setting takes its default.
+    set_config_file("/dev/null");
+    init_trig_tables();
+    prepare_palettes_display_and_font();
+    read_key_bindings();
+    srand(static_cast<unsigned>(options.seed));
+
+    game.difficulty = options.difficulty;
+    game.start_stage = options.stage;
+    game.stage = game.start_stage;
+    game.pending_ticks = 0;
+    new_game();
+}
+
+bool dump_frame(const std::string& path)
+{
+    const RGB* palette = game.stage == 1 ? stage1_palette : stage2_palette;
+    return save_bitmap(path.c_str(), frame_buffer, palette) == 0;
+}
+
+void print_summary(const SimulatorOptions& options, int ticks_run, const TablePeaks& peaks,
+                   const TickTimings& logic, const TickTimings& drawing)
+{
+    std::printf("{\"ticks\": %d, \"seed\": %d, \"checksum\": \"%016" PRIx64 "\", ", ticks_run, options.seed,
+                state_checksum());
+    std::printf("\"score\": %d, \"lives\": %d, \"alive\": %d, \"stage\": %d, \"tables\": {", game.score,
+                player.lives, player.alive, game.stage);
+    const char* separator = "";
+    for (const TableCount& table : live_table_counts()) {
+        std::printf("%s\"%s\": {\"live\": %d, \"peak\": %d}", separator, table.name, table.live,
+                    peaks.peak.at(table.name));
+        separator = ", ";
+    }
+    std::printf("}, \"logic_us\": ");
+    logic.print_json(stdout);
+    std::printf(", \"draw_us\": ");
+    drawing.print_json(stdout);
+    std::printf("}\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::optional<SimulatorOptions> options = parse_options(argc, argv);
+    if (!options)
+        return 2;
+
+    std::optional<InputSource> input = InputSource::idle();
+    if (!options->input_file.empty())
+        input = InputSource::from_file(options->input_file);
+    else if (options->random_input_seed)
+        input = InputSource::random_player(*options->random_input_seed);
+    if (!input)
+        return 2;
+
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+        std::fputs("vt_simulator: the library did not start\n", stderr);
+        return 1;
+    }
+    set_color_depth(8);
+    start_headless_game(*options);
+
+    TablePeaks peaks;
+    TickTimings logic;
+    TickTimings drawing;
+    peaks.update();
+    int ticks_run = 0;
+    bool running = true;
+    while (running && ticks_run < options->ticks) {
+        ticks_run++;
+        press_actions(input->next());
+        if (options->invulnerable)
+            player.invulnerable = ALWAYS_PROTECTED;
+
+        const auto logic_start = std::chrono::steady_clock::now();
+        const TickResult tick = game_tick();
+        logic.add(std::chrono::steady_clock::now() - logic_start);
+        running = tick.keep_running;
+        peaks.update();
+        if (tick.stage_transition)
+            continue;
+
+        const auto draw_start = std::chrono::steady_clock::now();
+        draw_frame(ticks_run % options->show_every == 0);
+        drawing.add(std::chrono::steady_clock::now() - draw_start);
+
+        if (options->dump_tick == ticks_run && !dump_frame(options->dump_file)) {
+            std::fprintf(stderr, "vt_simulator: cannot write %s\n", options->dump_file.c_str());
+            return 1;
+        }
+    }
+    print_summary(*options, ticks_run, peaks, logic, drawing);
+    return 0;
+}

@@ -1,0 +1,71 @@
+#include "options.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+const char* const usage =
+    "usage: vt_simulator [--seed N] [--difficulty 0..2] [--stage 1..2] [--ticks N]\n"
+    "                    [--input FILE | --random-input N] [--show-every K]\n"
+    "                    [--dump-frame TICK FILE] [--invulnerable]\n"
+    "Runs the game headless for N ticks and prints a JSON summary.\n";
+
+bool parse_int(const char* text, int low, int high, int& out)
+{
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < low || value > high)
+        return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+} // namespace
+
+std::optional<SimulatorOptions> parse_options(int argc, char** argv)
+{
+    SimulatorOptions options;
+    bool ok = true;
+    for (int i = 1; i < argc && ok; i++) {
+        const char* option = argv[i];
+        const bool has_value = i + 1 < argc;
+        auto number = [&](int low, int high, int& out) { return has_value && parse_int(argv[++i], low, high, out); };
+        if (!std::strcmp(option, "--seed"))
+            ok = number(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), options.seed);
+        else if (!std::strcmp(option, "--difficulty"))
+            ok = number(0, 2, options.difficulty);
+        else if (!std::strcmp(option, "--stage"))
+            ok = number(1, 2, options.stage);
+        else if (!std::strcmp(option, "--ticks"))
+            ok = number(0, 100000000, options.ticks);
+        else if (!std::strcmp(option, "--show-every"))
+            ok = number(1, 1000000, options.show_every);
+        else if (!std::strcmp(option, "--input") && has_value)
+            options.input_file = argv[++i];
+        else if (!std::strcmp(option, "--random-input")) {
+            int seed = 0;
+            ok = number(0, 0x7fffffff, seed);
+            options.random_input_seed = static_cast<unsigned>(seed);
+        } else if (!std::strcmp(option, "--dump-frame") && i + 2 < argc) {
+            int tick = 0;
+            ok = number(1, 100000000, tick);
+            options.dump_tick = tick;
+            options.dump_file = argv[++i];
+        } else if (!std::strcmp(option, "--invulnerable"))
+            options.invulnerable = true;
+        else
+            ok = false;
+    }
+    if (ok && !options.input_file.empty() && options.random_input_seed) {
+        std::fputs("vt_simulator: --input and --random-input exclude each other\n", stderr);
+        ok = false;
+    }
+    if (!ok) {
+        std::fputs(usage, stderr);
+        return std::nullopt;
+    }
+    return options;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct SimulatorOptions {
+    int seed = 0;
+    int difficulty = 1;
+    int stage = 1;
+    int ticks = 1000;
+    std::string input_file;
+    std::optional<unsigned> random_input_seed;
+    int show_every = 1;
+    std::optional<int> dump_tick;
+    std::string dump_file;
+    bool invulnerable = false;
+};
+
+// Parses the command line; on a mistake prints the usage and returns nothing.
+std::optional<SimulatorOptions> parse_options(int argc, char** argv);
