@@ -1,14 +1,12 @@
 #include "sprite_test_support.h"
 
+#include "bitmap_fixture.h"
 #include "core/angles.h"
 #include "sprites/sprite_preparation.h"
 
 BITMAP* render_sprite(const RLE_SPRITE* sprite)
 {
-    BITMAP* bitmap = create_bitmap(sprite->w, sprite->h);
-    clear_to_color(bitmap, 0);
-    draw_rle_sprite(bitmap, sprite, 0, 0);
-    return bitmap;
+    return render(sprite).release();
 }
 
 std::set<int> bitmap_indices(BITMAP* bitmap)
