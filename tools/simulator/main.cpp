@@ -16,6 +16,7 @@
 #include "display/playfield.h"
 #include "player/player.h"
 #include "sprites/prepare_graphics.h"
+#include "sprites/sprite_preparation.h"
 
 #include <allegro.h>
 
@@ -49,6 +50,7 @@ void start_headless_game(const SimulatorOptions& options)
     set_config_file("/dev/null");
     init_trig_tables();
     prepare_palettes_display_and_font();
+    prepare_sprite_sets();
     read_key_bindings();
     srand(static_cast<unsigned>(options.seed));
 
