@@ -8,6 +8,8 @@
 #include "display/palette.h"
 #include "frontend/menu_state.h"
 
+#include <thread>
+
 namespace {
 
 // Shorter than the menu's key repeat (eight frames of 25 ms), so that each

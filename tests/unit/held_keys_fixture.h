@@ -3,7 +3,6 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <vector>
 
 // The scancodes held on each frame (or tick) of a sequence.
