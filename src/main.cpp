@@ -1,8 +1,6 @@
-#include "core/game_loop.h"
-#include "core/game_state.h"
-#include "core/new_game.h"
 #include "core/startup.h"
 #include "frontend/splash.h"
+#include "frontend/title_menu.h"
 
 #include <allegro.h>
 
@@ -11,10 +9,6 @@ int main()
     start_library();
     init_game();
     press_space_screen();
-    game.stage = game.start_stage;
-    game.pending_ticks = 0;
-    new_game();
-    run_game();
-    return 0;
+    title_menu();
 }
 END_OF_MAIN()

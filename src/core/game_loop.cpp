@@ -24,6 +24,12 @@ void wait_for_pending_tick()
 
 } // namespace
 
+void wait_for_tick_dropping_backlog()
+{
+    wait_for_pending_tick();
+    game.pending_ticks = 0;
+}
+
 void run_game()
 {
     bool running = true;
@@ -31,8 +37,7 @@ void run_game()
         const TickResult tick = game_tick();
         running = tick.keep_running;
         if (tick.stage_transition) {
-            wait_for_pending_tick();
-            game.pending_ticks = 0;
+            wait_for_tick_dropping_backlog();
             continue;
         }
         draw_frame(game.pending_ticks == 0);

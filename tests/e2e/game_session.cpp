@@ -86,9 +86,10 @@ bool GameSession::game_running()
 
 void GameSession::press(const std::string& keys, int hold_ms)
 {
-    run_and_capture({"xdotool", "keydown", keys}, environment());
-    std::this_thread::sleep_for(std::chrono::milliseconds(hold_ms));
-    run_and_capture({"xdotool", "keyup", keys}, environment());
+    // One xdotool run holds the keys, so that starting a second process
+    // cannot stretch the hold.
+    const std::string seconds = std::to_string(hold_ms / 1000.0);
+    run_and_capture({"xdotool", "keydown", keys, "sleep", seconds, "keyup", keys}, environment());
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
 

@@ -1,23 +1,11 @@
 // The first things a player meets: the title picture, the press-space
 // notice, leaving with Esc, and the messages when data files are missing.
+#include "game_screens.h"
 #include "game_session.h"
-#include "picture_match.h"
 
 #include "display/palette.h"
 
 namespace {
-
-constexpr double MOSTLY = 0.9;
-constexpr int PRESS_LEFT = 390;
-constexpr int PRESS_TOP = 320;
-
-bool showing_press_space_screen(const Screenshot& shot)
-{
-    static const Picture splash("gfx/splash.bmp");
-    static const Picture press("gfx/press.bmp");
-    return share_matching(shot, press, splash.palette, PRESS_LEFT, PRESS_TOP) > MOSTLY
-        && share_matching(shot, splash, splash.palette, 0, 0) > 0.7;
-}
 
 using StartupScreens = GameSession;
 

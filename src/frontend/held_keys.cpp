@@ -1,0 +1,18 @@
+#include "frontend/held_keys.h"
+
+#include "core/settings.h"
+
+#include <allegro.h>
+
+bool any_key_held()
+{
+    return highest_held_key() != 0;
+}
+
+int highest_held_key()
+{
+    for (int scancode = LAST_BINDABLE_SCANCODE; scancode >= FIRST_BINDABLE_SCANCODE; scancode--)
+        if (key[scancode])
+            return scancode;
+    return 0;
+}

@@ -1,0 +1,108 @@
+#include "frontend/menu_input.h"
+
+#include "core/game_state.h"
+#include "frontend/held_keys.h"
+#include "frontend/menu_state.h"
+
+#include <allegro.h>
+
+#include <array>
+
+namespace {
+
+// A held menu key acts again after this many ignored frames.
+constexpr int REPEAT_DELAY = 7;
+// After a choice, and so after a game or the key prompts, a select key still
+// held must wait this long before it chooses again.
+constexpr int SELECT_DELAY = 20;
+// The key prompts start, and the menu resumes after them, with this delay.
+constexpr int PROMPTS_DELAY = 10;
+
+constexpr int FIRST_STAGE = 1;
+constexpr int LAST_STAGE = 2;
+constexpr int EASIEST = 0;
+constexpr int HARDEST = DIFFICULTY_COUNT - 1;
+
+void move_up(const MenuActions&)
+{
+    menu_selection = (menu_selection + MENU_ITEM_COUNT - 1) % MENU_ITEM_COUNT;
+}
+
+void move_down(const MenuActions&)
+{
+    menu_selection = (menu_selection + 1) % MENU_ITEM_COUNT;
+}
+
+void press_left(const MenuActions&)
+{
+    if (menu_selection == MENU_STAGE)
+        game.start_stage = FIRST_STAGE;
+    if (menu_selection == MENU_DIFFICULTY && game.difficulty > EASIEST)
+        game.difficulty--;
+}
+
+void press_right(const MenuActions&)
+{
+    if (menu_selection == MENU_STAGE)
+        game.start_stage = LAST_STAGE;
+    if (menu_selection == MENU_DIFFICULTY && game.difficulty < HARDEST)
+        game.difficulty++;
+}
+
+void choose_item(const MenuActions& actions)
+{
+    switch (menu_selection) {
+    case MENU_EXIT:
+        actions.leave();
+        break;
+    case MENU_SET_CONTROLS:
+        key_delay = PROMPTS_DELAY;
+        actions.set_controls();
+        key_delay = PROMPTS_DELAY;
+        break;
+    case MENU_START_GAME:
+        actions.start_game();
+        break;
+    }
+    key_delay = SELECT_DELAY;
+}
+
+struct MenuControl {
+    std::array<int, 3> scancodes; // unused places are 0
+    void (*apply)(const MenuActions& actions);
+};
+
+// In the order they are tested each frame.
+const MenuControl controls[] = {
+    {{KEY_UP, KEY_8_PAD}, move_up},
+    {{KEY_DOWN, KEY_2_PAD}, move_down},
+    {{KEY_LEFT, KEY_4_PAD}, press_left},
+    {{KEY_RIGHT, KEY_6_PAD}, press_right},
+    {{KEY_ENTER, KEY_SPACE, KEY_Z}, choose_item},
+};
+
+bool held(const MenuControl& control)
+{
+    for (int scancode : control.scancodes)
+        if (scancode != 0 && key[scancode])
+            return true;
+    return false;
+}
+
+} // namespace
+
+void read_menu_keys(const MenuActions& actions)
+{
+    if (!any_key_held())
+        key_delay = 0;
+    if (key_delay != 0) {
+        key_delay--;
+        return;
+    }
+    for (const MenuControl& control : controls) {
+        if (held(control)) {
+            key_delay = REPEAT_DELAY;
+            control.apply(actions);
+        }
+    }
+}

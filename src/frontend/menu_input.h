@@ -1,0 +1,14 @@
+#pragma once
+
+// What choosing an item does beyond the menu itself. The title menu passes
+// the real ones; tests pass stand-ins that record the call.
+struct MenuActions {
+    void (*start_game)();
+    void (*set_controls)();
+    void (*leave)();
+};
+
+// One frame of the menu's keys, read from the library's key array: moves the
+// highlight, changes difficulty and start stage, and runs the chosen action.
+// Keys held together all take effect on the same frame.
+void read_menu_keys(const MenuActions& actions);

@@ -1,0 +1,5 @@
+#include "frontend/menu_state.h"
+
+int menu_selection;
+int key_delay;
+int stripe_phase;

@@ -1,0 +1,20 @@
+#pragma once
+
+// The title menu's items, top to bottom.
+enum MenuItem {
+    MENU_START_GAME,
+    MENU_DIFFICULTY,
+    MENU_STAGE,
+    MENU_SET_CONTROLS,
+    MENU_EXIT,
+    MENU_ITEM_COUNT
+};
+
+// The highlighted item; START GAME when the menu is first entered.
+extern int menu_selection;
+// Frames (on the key prompts: ticks) during which held keys are ignored, so
+// a key held from one screen does not act again on the next. Releasing every
+// key ends it at once.
+extern int key_delay;
+// Animation phase of the centre stripes: 0 to 36 in steps of 4.
+extern int stripe_phase;

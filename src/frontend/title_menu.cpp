@@ -1,0 +1,53 @@
+#include "frontend/title_menu.h"
+
+#include "core/game_loop.h"
+#include "core/game_state.h"
+#include "core/new_game.h"
+#include "display/playfield.h"
+#include "display/retrace.h"
+#include "frontend/key_redefinition.h"
+#include "frontend/menu_drawing.h"
+#include "frontend/menu_input.h"
+#include "frontend/menu_state.h"
+
+#include <cstdlib>
+
+namespace {
+
+// A key still held from the press-space screen is ignored this many frames.
+constexpr int ENTRY_DELAY = 30;
+
+void start_game()
+{
+    game.stage = game.start_stage;
+    game.pending_ticks = 0;
+    new_game();
+    run_game();
+}
+
+// The library's exit handler restores the display and writes the new
+// scores and key bindings to the settings file.
+void leave()
+{
+    exit(0);
+}
+
+constexpr MenuActions menu_actions = {start_game, redefine_keys, leave};
+
+} // namespace
+
+void title_menu()
+{
+    menu_selection = MENU_START_GAME;
+    key_delay = ENTRY_DELAY;
+    stripe_phase = 0;
+    for (;;) {
+        advance_stripes();
+        draw_title_menu(display_whole);
+        read_menu_keys(menu_actions);
+        draw_credit_bar(display_whole);
+        wait_for_tick_dropping_backlog();
+        wait_retrace();
+        show_frame_buffer();
+    }
+}

@@ -1,0 +1,75 @@
+#include "game_screens.h"
+
+#include "game_session.h"
+#include "picture_match.h"
+
+#include "core/data_files.h"
+
+namespace {
+
+constexpr double MOSTLY = 0.9;
+constexpr double SPLASH_SHOWING = 0.7;
+constexpr int PRESS_LEFT = 390;
+constexpr int PRESS_TOP = 320;
+
+// The font the game loads, read once from the run directory.
+FONT* game_font()
+{
+    static DATAFILE* const data = load_datafile(GFX_DATAFILE);
+    return data ? static_cast<FONT*>(data[0].dat) : nullptr;
+}
+
+int left_edge(const ScreenText& line, int width)
+{
+    switch (line.align) {
+    case TextAlign::RIGHT:
+        return line.x - width;
+    case TextAlign::CENTRE:
+        return line.x - width / 2;
+    case TextAlign::LEFT:
+        break;
+    }
+    return line.x;
+}
+
+} // namespace
+
+bool showing_press_space_screen(const Screenshot& shot)
+{
+    static const Picture splash("gfx/splash.bmp");
+    static const Picture press("gfx/press.bmp");
+    return share_matching(shot, press, splash.palette, PRESS_LEFT, PRESS_TOP) > MOSTLY
+        && share_matching(shot, splash, splash.palette, 0, 0) > SPLASH_SHOWING;
+}
+
+bool shows_colour(const Screenshot& shot, const RGB* palette, int x, int y, int index)
+{
+    const RGB& colour = palette[index];
+    return close_to(shot.at(x, y), widen_component(colour.r), widen_component(colour.g), widen_component(colour.b));
+}
+
+bool shows_text(const Screenshot& shot, const RGB* palette, const ScreenText& line)
+{
+    FONT* const font_of_game = game_font();
+    if (!font_of_game)
+        return false;
+    const int width = text_length(font_of_game, line.text);
+    const int height = text_height(font_of_game);
+    BITMAP* const lettering = create_bitmap(width, height);
+    clear_bitmap(lettering);
+    textout_ex(lettering, font_of_game, line.text, 0, 0, -1, -1);
+
+    const int left = left_edge(line, width);
+    bool all_shown = true;
+    for (int y = 0; y < height && all_shown; y++)
+        for (int x = 0; x < width && all_shown; x++) {
+            const int index = getpixel(lettering, x, y);
+            const int screen_x = left + x;
+            const int screen_y = line.y + y;
+            if (index == 0 || screen_x < 0 || screen_y < 0 || screen_x >= shot.width || screen_y >= shot.height)
+                continue;
+            all_shown = shows_colour(shot, palette, screen_x, screen_y, index);
+        }
+    destroy_bitmap(lettering);
+    return all_shown;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "screenshot.h"
+
+#include <allegro.h>
+
+// The splash picture with the press-space notice over it.
+bool showing_press_space_screen(const Screenshot& shot);
+
+// Whether the screen shows palette entry `index` of `palette` at (x, y).
+bool shows_colour(const Screenshot& shot, const RGB* palette, int x, int y, int index);
+
+enum class TextAlign { LEFT, RIGHT, CENTRE };
+
+// A line of text as the game draws it in its own font: anchored at (x, y)
+// like the library's textout, textout_right and textout_centre.
+struct ScreenText {
+    const char* text;
+    int x;
+    int y;
+    TextAlign align = TextAlign::LEFT;
+};
+
+// Whether every inked pixel of `line`, drawn in the game's font and read
+// through `palette`, shows on screen; the background is not compared.
+bool shows_text(const Screenshot& shot, const RGB* palette, const ScreenText& line);

@@ -1,0 +1,236 @@
+// The title menu in the real window: its panels and scores, moving the
+// highlight and changing difficulty and stage with real key presses, the
+// eight key prompts, starting a game, and leaving with EXIT, after which
+// init.txt holds the new bindings and the scores.
+#include "game_screens.h"
+#include "game_session.h"
+
+#include "display/palette.h"
+#include "frontend/menu_state.h"
+
+#include <thread>
+
+namespace {
+
+// Shorter than the menu's key repeat (eight frames of 25 ms), so that each
+// press acts once even when the release comes late.
+constexpr int TAP_MS = 80;
+
+using Seen = std::function<bool(const Screenshot&)>;
+
+struct Probe {
+    int x, y, colour;
+};
+
+class TitleMenu : public GameSession {
+protected:
+    void SetUp() override
+    {
+        GameSession::SetUp();
+        compute_stage_palette(1, stage_palettes[0]);
+        compute_stage_palette(2, stage_palettes[1]);
+    }
+
+    const RGB* palette_of(int stage) const { return stage_palettes[stage - 1]; }
+
+    // The menu with `selection` highlighted: a few pixels of every panel.
+    Seen menu_on(int selection, int stage = 1) const
+    {
+        const RGB* palette = palette_of(stage);
+        return [palette, selection](const Screenshot& shot) {
+            const int bar_top = 195 + 30 * selection;
+            const Probe probes[] = {
+                {320, 20, 13},           // centre stripe
+                {375, 177, 145},         // menu panel, top and bottom rows
+                {375, 350, 145},
+                {375, bar_top - 2, 0},   // gap above the highlight bar
+                {375, bar_top + 10, 81}, // highlight bar
+                {55, 210, 97},           // high-score header
+                {55, 300, 161},          // high-score rows, no record marked
+                {146, 300, 0},           // divider between labels and scores
+                {365, 435, 113},         // credit bar
+            };
+            for (const Probe& p : probes)
+                if (!shows_colour(shot, palette, p.x, p.y, p.colour))
+                    return false;
+            return true;
+        };
+    }
+
+    Seen text(const ScreenText& line, int stage = 1) const
+    {
+        const RGB* palette = palette_of(stage);
+        return [palette, line](const Screenshot& shot) { return shows_text(shot, palette, line); };
+    }
+
+    // The prompt box, drawn over the menu, asking for one key.
+    Seen prompt(const char* question) const
+    {
+        const RGB* palette = palette_of(1);
+        return [palette, question](const Screenshot& shot) {
+            return shows_colour(shot, palette, 214, 204, 1) && shows_colour(shot, palette, 211, 210, 10)
+                && shows_text(shot, palette, {question, 320, 222, TextAlign::CENTRE});
+        };
+    }
+
+    void expect(const Seen& seen, const std::string& what)
+    {
+        EXPECT_TRUE(wait_for_screen(seen)) << what;
+    }
+
+    // Taps a key and waits for the screen it leads to.
+    void step(const char* x_key, const Seen& seen, const std::string& what)
+    {
+        press(x_key, TAP_MS);
+        EXPECT_TRUE(wait_for_screen(seen)) << x_key << " for " << what;
+    }
+
+    void open_menu()
+    {
+        start_game();
+        ASSERT_TRUE(wait_for_screen(showing_press_space_screen));
+        step("space", menu_on(MENU_START_GAME), "the menu");
+    }
+
+    void move_to(const char* x_key, int selection, int stage = 1)
+    {
+        step(x_key, menu_on(selection, stage), "item " + std::to_string(selection));
+    }
+
+    // Chooses the highlighted EXIT.
+    void expect_exit_with_status_zero()
+    {
+        press("space", TAP_MS);
+        EXPECT_EQ(wait_for_game_exit(std::chrono::seconds(5)), 0);
+    }
+
+    void expect_setting(const std::string& line)
+    {
+        const std::string settings = read_settings_file();
+        EXPECT_NE(settings.find(line + "\n"), std::string::npos) << line << " in\n" << settings;
+    }
+
+private:
+    PALETTE stage_palettes[2];
+};
+
+ScreenText difficulty_item(const char* line)
+{
+    return {line, 400, 230};
+}
+
+ScreenText stage_item(const char* line)
+{
+    return {line, 400, 260};
+}
+
+TEST_F(TitleMenu, ShowsTitlePanelsStoredScoresAndCreditInTheStageOnePalette)
+{
+    write_settings("Hscore0 = 250\nHscore1 = 4321\n");
+    open_menu();
+
+    for (const ScreenText& line : {
+             ScreenText{"V O R A N T I N E          ", 320, 100, TextAlign::RIGHT},
+             ScreenText{"          T A N D E L M O R I X", 320, 100},
+             ScreenText{"START GAME", 400, 200},
+             difficulty_item("DIFFICULTY - NORMAL"),
+             stage_item("STAGE - 1"),
+             ScreenText{"SET  CONTROLS", 400, 290},
+             ScreenText{"EXIT", 400, 320},
+             ScreenText{"HIGH", 137, 207, TextAlign::RIGHT},
+             ScreenText{"SCORES", 157, 207},
+             ScreenText{"EASY", 137, 247, TextAlign::RIGHT},
+             ScreenText{"250", 157, 247},
+             ScreenText{"NORMAL", 137, 277, TextAlign::RIGHT},
+             ScreenText{"4321", 157, 277},
+             ScreenText{"HARD", 137, 307, TextAlign::RIGHT},
+             ScreenText{"100", 157, 307},
+             ScreenText{"A TANDELMORIX TEAM GAME", 625, 440, TextAlign::RIGHT},
+         })
+        expect(text(line), line.text);
+
+    move_to("Up", MENU_EXIT); // wraps from the first item
+    expect_exit_with_status_zero();
+}
+
+TEST_F(TitleMenu, ArrowsAndKeypadMoveTheHighlightAndChangeDifficultyAndStage)
+{
+    open_menu();
+
+    move_to("Down", MENU_DIFFICULTY);
+    step("Right", text(difficulty_item("DIFFICULTY - HARD")), "hard");
+    step("KP_4", text(difficulty_item("DIFFICULTY - NORMAL")), "normal");
+    step("Left", text(difficulty_item("DIFFICULTY - EASY")), "easy");
+    press("Left", TAP_MS);
+    press("KP_4", TAP_MS);
+    expect(text(difficulty_item("DIFFICULTY - EASY")), "still easy");
+
+    move_to("KP_2", MENU_STAGE);
+    step("Right", text(stage_item("STAGE - 2")), "stage 2");
+    step("KP_4", text(stage_item("STAGE - 1")), "stage 1");
+    step("KP_6", text(stage_item("STAGE - 2")), "stage 2 again");
+
+    move_to("KP_8", MENU_DIFFICULTY);
+    move_to("Up", MENU_START_GAME);
+    move_to("Up", MENU_EXIT);
+    move_to("Down", MENU_START_GAME);
+    move_to("Up", MENU_EXIT);
+    expect_exit_with_status_zero();
+}
+
+TEST_F(TitleMenu, SetControlsPromptsForEveryKeyAndExitWritesThemWithTheScores)
+{
+    write_settings("Hscore0 = 250\nHscore2 = 7000\n");
+    open_menu();
+    for (int item = MENU_DIFFICULTY; item <= MENU_SET_CONTROLS; item++)
+        move_to("Down", item);
+    step("space", prompt("PRESS KEY FOR UP"), "the first prompt");
+
+    for (const char* refused : {"Escape", "Return", "KP_Enter"})
+        press(refused, TAP_MS);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(prompt("PRESS KEY FOR UP")(screenshot())) << "Esc and Enter are never bound";
+    EXPECT_TRUE(game_running());
+
+    struct Answer {
+        const char* x_key;
+        const char* next_prompt;
+    };
+    const Answer answers[] = {
+        {"i", "PRESS KEY FOR LEFT"},   {"j", "PRESS KEY FOR RIGHT"},      {"l", "PRESS KEY FOR DOWN"},
+        {"k", "PRESS KEY FOR FIRE"},   {"s", "PRESS KEY FOR CHARGE"},     {"d", "PRESS KEY FOR SWAP SIDES"},
+        {"f", "PRESS KEY FOR AUTOFIRE"},
+    };
+    for (const Answer& answer : answers)
+        step(answer.x_key, prompt(answer.next_prompt), answer.next_prompt);
+    // The same key may serve two actions.
+    move_to("f", MENU_SET_CONTROLS);
+
+    move_to("Down", MENU_EXIT);
+    expect_exit_with_status_zero();
+    for (const char* line : {"key_up = 9", "key_left = 10", "key_right = 12", "key_down = 11", "key_fire = 19",
+                             "key_charge = 4", "key_switch = 6", "key_autofire = 6", "Hscore0 = 250",
+                             "Hscore2 = 7000"})
+        expect_setting(line);
+}
+
+TEST_F(TitleMenu, StartGamePlaysTheChosenStageAndEscBringsTheMenuBack)
+{
+    open_menu();
+    move_to("Down", MENU_DIFFICULTY);
+    move_to("Down", MENU_STAGE);
+    step("Right", text(stage_item("STAGE - 2")), "stage 2");
+    move_to("Up", MENU_DIFFICULTY);
+    move_to("Up", MENU_START_GAME);
+
+    step("space", text({"S T A G E   2", 160, 200, TextAlign::CENTRE}, 2), "the stage-2 intro");
+    // The menu sets no palette of its own: after stage 2 it stays in the
+    // stage-2 palette, with START GAME still highlighted.
+    move_to("Escape", MENU_START_GAME, 2);
+    expect(text(stage_item("STAGE - 2"), 2), "stage 2 still chosen");
+
+    move_to("Up", MENU_EXIT, 2);
+    expect_exit_with_status_zero();
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+// The title menu's picture: where the highlight bar and the record row sit,
+// the black gaps around them, and the centre stripes' slide and colours.
+#include "core/data_files.h"
+#include "core/game_state.h"
+#include "frontend/menu_drawing.h"
+#include "frontend/menu_state.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Probe {
+    int x, y, colour;
+};
+
+// The menu drawn into a memory bitmap with the game's font.
+class MenuPicture : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        library_font = font;
+        data = load_datafile(GFX_DATAFILE);
+        ASSERT_NE(data, nullptr);
+        font = static_cast<FONT*>(data[0].dat);
+    }
+    static void TearDownTestSuite()
+    {
+        font = library_font;
+        unload_datafile(data);
+    }
+
+    void SetUp() override { picture = create_bitmap(640, 480); }
+    void TearDown() override
+    {
+        destroy_bitmap(picture);
+        game.new_high_score = NO_NEW_HIGH_SCORE;
+        menu_selection = MENU_START_GAME;
+        stripe_phase = 0;
+    }
+
+    void expect_probes(std::initializer_list<Probe> probes, const char* what)
+    {
+        for (const Probe& p : probes)
+            EXPECT_EQ(getpixel(picture, p.x, p.y), p.colour) << what << " at " << p.x << "," << p.y;
+    }
+
+    static FONT* library_font;
+    static DATAFILE* data;
+    BITMAP* picture = nullptr;
+};
+
+FONT* MenuPicture::library_font = nullptr;
+DATAFILE* MenuPicture::data = nullptr;
+
+constexpr int PANEL = 145;
+constexpr int HIGHLIGHT = 81;
+constexpr int SCORES = 161;
+constexpr int RECORD = 33;
+constexpr int BLACK = 0;
+
+TEST_F(MenuPicture, HighlightBarFollowsTheSelectionWithAGapEachSide)
+{
+    // Probes down the panel's left margin, clear of the item texts.
+    menu_selection = MENU_START_GAME;
+    draw_title_menu(picture);
+    expect_probes({{375, 176, BLACK}, {375, 177, PANEL}, {375, 190, PANEL}, {375, 191, BLACK}, {375, 194, BLACK},
+                   {370, 195, HIGHLIGHT}, {600, 214, HIGHLIGHT}, {601, 214, BLACK}, {375, 215, BLACK},
+                   {375, 218, BLACK}, {375, 219, PANEL}, {375, 350, PANEL}, {375, 351, BLACK}},
+                  "START GAME");
+
+    menu_selection = MENU_EXIT;
+    draw_title_menu(picture);
+    expect_probes({{375, 177, PANEL}, {375, 310, PANEL}, {375, 311, BLACK}, {375, 315, HIGHLIGHT},
+                   {375, 334, HIGHLIGHT}, {375, 335, BLACK}, {375, 338, BLACK}, {375, 339, PANEL},
+                   {375, 350, PANEL}},
+                  "EXIT");
+}
+
+TEST_F(MenuPicture, LastRecordRowIsHighlightedUntilTheNextGame)
+{
+    game.new_high_score = NO_NEW_HIGH_SCORE;
+    draw_title_menu(picture);
+    expect_probes({{55, 196, BLACK}, {55, 197, 97}, {55, 227, 97}, {55, 232, SCORES}, {55, 270, SCORES},
+                   {55, 341, SCORES}, {146, 300, BLACK}, {250, 300, SCORES}, {251, 300, BLACK}},
+                  "no record");
+
+    game.new_high_score = 1; // NORMAL
+    draw_title_menu(picture);
+    expect_probes({{55, 265, SCORES}, {55, 266, BLACK}, {55, 269, BLACK}, {55, 270, RECORD}, {55, 294, RECORD},
+                   {55, 295, BLACK}, {55, 298, BLACK}, {55, 299, SCORES}, {146, 280, BLACK}, {200, 270, RECORD}},
+                  "record on NORMAL");
+}
+
+TEST_F(MenuPicture, CentreStripesSlideOutwardsAndChangeColourLate)
+{
+    struct Case {
+        int frames;
+        std::initializer_list<Probe> probes;
+    };
+    // y 20 is clear of the title.
+    const Case cases[] = {
+        {1, {{320, 20, 13}, {319, 20, 8}, {321, 20, 10}, {318, 20, 97}, {303, 20, 161}, {337, 20, 113}}},
+        {4, {{316, 20, 97}, {311, 20, 97}, {301, 20, 161}, {324, 20, 49}, {339, 20, 113}, {318, 20, BLACK}}},
+        {5, {{301, 20, 177}, {339, 20, 209}, {306, 20, 161}, {334, 20, 113}}},
+        {9, {{299, 20, 177}, {341, 20, 209}, {314, 20, 97}, {326, 20, 49}}},
+        {10, {{303, 20, 161}, {337, 20, 113}, {318, 20, 97}, {322, 20, 49}}},
+    };
+    for (const Case& c : cases) {
+        stripe_phase = 0;
+        for (int frame = 0; frame < c.frames; frame++)
+            advance_stripes();
+        draw_title_menu(picture);
+        expect_probes(c.probes, ("after " + std::to_string(c.frames) + " frames").c_str());
+    }
+}
+
+} // namespace
