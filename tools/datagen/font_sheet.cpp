@@ -6,9 +6,11 @@
 
 namespace {
 
-// Each glyph pixel becomes a 2x2 block; one column and row more carry the
-// drop shadow, one more column the gap to the next letter.
-constexpr int SCALE = 2;
+// Glyph rows are doubled; columns alternate between two pixels and one, so
+// stems stay two pixels thick while letters stay narrow enough for the
+// game's boxes and panels. One column and row more carry the drop shadow,
+// which also parts one letter from the next.
+constexpr int ROW_SCALE = 2;
 constexpr int BOX_BORDER = 255;
 constexpr int SHEET_COLUMNS = 16;
 
@@ -29,9 +31,21 @@ int ink_for_row(int y)
     return INK_BASE;
 }
 
+// Left edge and width in pixels of glyph column `column`.
+int column_left(int column)
+{
+    return column + (column + 1) / 2;
+}
+
+int column_width(int column)
+{
+    return column % 2 == 0 ? 2 : 1;
+}
+
 int box_width(const Glyph& glyph)
 {
-    return glyph_width(glyph) * SCALE + 2;
+    const int last = glyph_width(glyph) - 1;
+    return column_left(last) + column_width(last) + 1;
 }
 
 void draw_glyph(BITMAP* sheet, const Glyph& glyph, int left, int top)
@@ -43,11 +57,11 @@ void draw_glyph(BITMAP* sheet, const Glyph& glyph, int left, int top)
             for (int column = 0; column < w; column++) {
                 if (!glyph_ink(glyph, column, row))
                     continue;
-                for (int sy = 0; sy < SCALE; sy++)
-                    for (int sx = 0; sx < SCALE; sx++) {
-                        const int y = row * SCALE + sy;
+                for (int sy = 0; sy < ROW_SCALE; sy++)
+                    for (int sx = 0; sx < column_width(column); sx++) {
+                        const int y = row * ROW_SCALE + sy;
                         const int colour = pass == 0 ? INK_SHADOW : ink_for_row(y);
-                        putpixel(sheet, left + column * SCALE + sx + offset, top + y + offset, colour);
+                        putpixel(sheet, left + column_left(column) + sx + offset, top + y + offset, colour);
                     }
             }
     }
