@@ -9,8 +9,19 @@ namespace {
 
 constexpr double MOSTLY = 0.9;
 constexpr double SPLASH_SHOWING = 0.7;
+constexpr int WAIT_LEFT = 440;
+constexpr int WAIT_TOP = 300;
 constexpr int PRESS_LEFT = 390;
 constexpr int PRESS_TOP = 320;
+
+// The splash picture with one of its notices drawn over it, both read
+// through the splash's own palette.
+bool showing_splash_with(const Screenshot& shot, const Picture& notice, int left, int top)
+{
+    static const Picture splash("gfx/splash.bmp");
+    return share_matching(shot, notice, splash.palette, left, top) > MOSTLY
+        && share_matching(shot, splash, splash.palette, 0, 0) > SPLASH_SHOWING;
+}
 
 // The font the game loads, read once from the run directory.
 FONT* game_font()
@@ -34,12 +45,16 @@ int left_edge(const ScreenText& line, int width)
 
 } // namespace
 
+bool showing_wait_screen(const Screenshot& shot)
+{
+    static const Picture wait("gfx/wait.bmp");
+    return showing_splash_with(shot, wait, WAIT_LEFT, WAIT_TOP);
+}
+
 bool showing_press_space_screen(const Screenshot& shot)
 {
-    static const Picture splash("gfx/splash.bmp");
     static const Picture press("gfx/press.bmp");
-    return share_matching(shot, press, splash.palette, PRESS_LEFT, PRESS_TOP) > MOSTLY
-        && share_matching(shot, splash, splash.palette, 0, 0) > SPLASH_SHOWING;
+    return showing_splash_with(shot, press, PRESS_LEFT, PRESS_TOP);
 }
 
 bool shows_colour(const Screenshot& shot, const RGB* palette, int x, int y, int index)

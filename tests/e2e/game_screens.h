@@ -4,7 +4,8 @@
 
 #include <allegro.h>
 
-// The splash picture with the press-space notice over it.
+// The splash picture with the wait notice, or the press-space notice, over it.
+bool showing_wait_screen(const Screenshot& shot);
 bool showing_press_space_screen(const Screenshot& shot);
 
 // Whether the screen shows palette entry `index` of `palette` at (x, y).

@@ -5,6 +5,8 @@
 
 #include "display/palette.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 using StartupScreens = GameSession;
@@ -18,6 +20,17 @@ TEST_F(StartupScreens, TitlePictureWithPressSpaceNoticeThenEscEndsWithStatusZero
     press("Escape");
     EXPECT_EQ(wait_for_game_exit(std::chrono::seconds(5)), 0);
     EXPECT_EQ(read_settings_file(), settings_before);
+}
+
+TEST_F(StartupScreens, TheWaitNoticeShowsWhileTheSpritesArePrepared)
+{
+    // The first sheet is made a pipe that nothing writes, so start-up stops
+    // right where it reads it: in the middle of the sprite preparation.
+    const std::filesystem::path first_sheet = run_directory() / "gfx" / "s_enemy.bmp";
+    std::filesystem::remove(first_sheet);
+    ASSERT_EQ(mkfifo(first_sheet.c_str(), 0600), 0);
+    start_game();
+    EXPECT_TRUE(wait_for_screen(showing_wait_screen));
 }
 
 TEST_F(StartupScreens, CtrlAltEndDoesNotEndTheProgram)
