@@ -4,6 +4,7 @@
 #include "core/game_tick.h"
 #include "core/settings.h"
 #include "display/frame.h"
+#include "sound/beam_loops.h"
 
 #include <allegro.h>
 
@@ -48,6 +49,8 @@ void run_game()
             running = false;
         }
     }
+    // The menu is no place for a beam that was still humming.
+    stop_beam_loops();
     record_high_score();
 }
 

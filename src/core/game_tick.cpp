@@ -6,6 +6,8 @@
 #include "player/player_tick.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
+#include "sound/ambience.h"
+#include "sound/beam_loops.h"
 
 namespace {
 
@@ -29,6 +31,10 @@ TickResult game_tick()
 {
     game.tick_count++;
     player_tick();
+    sound_step();
+    // The music pauses while a stage-complete or game-over message shows.
+    if (game.stage_complete_timer == 0 && game.game_over_timer == 0)
+        ambience_step();
     read_controls();
     run_clouds();
     run_enemy_bullets();
@@ -43,6 +49,7 @@ TickResult game_tick()
             game.stage = LAST_STAGE;
             reset_ship_for_stage();
             stage_start();
+            reset_ambience();
             game.stage_complete_timer = 0;
             result.stage_transition = true;
         }

@@ -5,6 +5,8 @@
 #include "player/player.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
+#include "sound/ambience.h"
+#include "sound/beam_loops.h"
 
 namespace {
 
@@ -70,8 +72,11 @@ void stage_start()
 {
     clear_enemy_bullets();
     game.stage_intro_timer = STAGE_INTRO_TICKS;
+    // No enemy beam sound carries over into the new stage.
     beam_firing = 0;
     beam_firing_last = 0;
+    stop_beam_loops();
+    reset_ambience();
     select_stage_palette();
 }
 

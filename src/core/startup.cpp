@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "display/playfield.h"
 #include "player/player.h"
+#include "sound/sound_settings.h"
 #include "sprites/prepare_graphics.h"
 
 #include <allegro.h>
@@ -43,6 +44,7 @@ void init_game()
 
     init_trig_tables();
     prepare_graphics();
+    init_sound();
     read_key_bindings();
 
     player.alive = 1;

@@ -3,5 +3,6 @@
 // Brings up the library, the settings file, keyboard and timer. Ends the
 // program when the library cannot start.
 void start_library();
-// Timer, display, tables, graphics and key bindings, in start-up order.
+// Timer, display, tables, graphics, sound and key bindings, in start-up
+// order.
 void init_game();

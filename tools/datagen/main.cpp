@@ -2,6 +2,7 @@
 // code, into the run directory given as the only argument.
 #include "font_sheet.h"
 #include "indexed_image.h"
+#include "sound_files.h"
 #include "splash_art.h"
 #include "sprite_sheets.h"
 
@@ -27,5 +28,6 @@ int main(int argc, char** argv)
     write_splash_pictures(gfx.c_str());
     write_sprite_sheets(gfx);
     write_font_sheet(argv[2]);
+    write_sound_files(argv[1]);
     return 0;
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+struct SAMPLE;
+
+// Effect identifiers; each names its wave file in effect_names.
+enum EffectId {
+    SND_BANG = 1,
+    SND_BIGBANG,
+    SND_FIRE,
+    SND_FIRE2,
+    SND_BLAST,
+    SND_ZAP,
+    SND_BEAM1,
+    SND_BEAM2,
+    SND_CIRCLE,
+    SND_PBEAM2,
+    SND_PBEAM1,
+    SND_SHOT,
+    SND_POP,
+    SND_BLIP,
+    SND_BLIP2,
+    SND_TAP,
+    SND_TONE,
+    SND_BLAST2,
+    SND_BEAM3,
+    SND_WAVE,
+    SND_POWERUP,
+    SND_BLOP,
+};
+
+constexpr int FIRST_EFFECT = SND_BANG;
+constexpr int LAST_EFFECT = SND_BLOP;
+// Indexed by identifier; entry 0 is unused.
+constexpr int EFFECT_SLOTS = LAST_EFFECT + 1;
+
+// The wave file of each effect is ".//wavs//" + name + ".wav".
+extern const char* const effect_names[EFFECT_SLOTS];
+extern SAMPLE* effect_samples[EFFECT_SLOTS];
+
+constexpr int CENTRE_PAN = 127;
+constexpr int FULL_EFFECT_VOLUME = 250;
+
+// Pan 0..255 of a sound at x (thousandths of a pixel) in playfield `side`,
+// after the stereo setting.
+int effect_pan(int side, int x);
+// Plays an effect once at full effect volume. Frequency is in thousandths of
+// the recorded rate.
+void play_effect(int side, int effect, int frequency, int x);
+// The same with a volume 0..255, scaled by the effect volume setting.
+void play_effect_volume(int side, int effect, int frequency, int volume, int x);

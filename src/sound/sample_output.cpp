@@ -1,0 +1,34 @@
+#include "sound/sample_output.h"
+
+#include <allegro.h>
+
+namespace {
+
+constexpr int SAMPLE_VOICES = 16;
+constexpr int NO_MIDI_VOICES = 0;
+constexpr int FULL_DIGITAL_VOLUME = 255;
+constexpr int SILENT_MIDI_VOLUME = 0;
+
+bool start_library_driver()
+{
+    reserve_voices(SAMPLE_VOICES, NO_MIDI_VOICES);
+    const bool started = install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) == 0;
+    set_volume(FULL_DIGITAL_VOLUME, SILENT_MIDI_VOLUME);
+    return started;
+}
+
+void send_to_library(const SampleRequest& request)
+{
+    switch (request.action) {
+    case SampleAction::PLAY:
+        play_sample(request.sample, request.volume, request.pan, request.frequency, request.loop);
+        break;
+    case SampleAction::STOP:
+        stop_sample(request.sample);
+        break;
+    }
+}
+
+} // namespace
+
+SampleOutput sample_output{start_library_driver, send_to_library};

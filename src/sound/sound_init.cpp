@@ -1,0 +1,71 @@
+#include "sound/sound_settings.h"
+
+#include "core/data_files.h"
+#include "core/fatal_error.h"
+#include "core/settings.h"
+#include "sound/ambience.h"
+#include "sound/effects.h"
+#include "sound/note_freq.h"
+#include "sound/sample_output.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <string>
+
+uint8_t sound_enabled;
+int effect_volume;
+int music_volume;
+int stereo_mode;
+
+namespace {
+
+constexpr int DEFAULT_STEREO_MODE = 2;
+
+int read_volume(const char* key)
+{
+    return std::clamp(get_config_int(SETTINGS_SECTION, key, MAX_SOUND_VOLUME), 0, MAX_SOUND_VOLUME);
+}
+
+std::string wave_path(const char* directory, const char* name)
+{
+    return std::string(directory) + name + WAVE_EXTENSION;
+}
+
+// Every wave file is needed, even when no driver started: the game must
+// find its data whether or not it can be heard.
+void load_samples()
+{
+    for (int id = FIRST_EFFECT; id <= LAST_EFFECT; id++) {
+        const std::string path = wave_path(EFFECT_DIRECTORY, effect_names[id]);
+        effect_samples[id] = load_sample(path.c_str());
+        if (!effect_samples[id])
+            fatal_error("Error: Unable to load sound file: %s", path.c_str());
+    }
+    for (int id = 0; id < AMBIENCE_SAMPLE_COUNT; id++) {
+        const std::string path = wave_path(AMBIENCE_DIRECTORY, ambience_names[id]);
+        ambience_samples[id] = load_sample(path.c_str());
+        if (!ambience_samples[id])
+            fatal_error("Error: Unable to load ambience file: %s", path.c_str());
+    }
+}
+
+} // namespace
+
+void init_sound()
+{
+    effect_volume = read_volume("EffectVolume");
+    music_volume = read_volume("MusicVolume");
+    const int sound_wanted = get_config_int(SETTINGS_SECTION, "SoundInit", 1);
+    stereo_mode = get_config_int(SETTINGS_SECTION, "StereoMode", DEFAULT_STEREO_MODE);
+    fill_note_freq();
+
+    sound_enabled = 1;
+    if (sound_wanted == 0) {
+        sound_enabled = 0;
+        return;
+    }
+    if (!sample_output.start_driver())
+        sound_enabled = 0;
+    load_samples();
+}

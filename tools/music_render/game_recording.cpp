@@ -1,0 +1,55 @@
+#include "game_recording.h"
+
+#include "core/game_state.h"
+#include "core/game_tick.h"
+#include "core/new_game.h"
+#include "core/settings.h"
+#include "sound/sound_settings.h"
+
+#include <allegro.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::vector<TimedRequest>* recording;
+int recording_tick;
+
+bool driver_started()
+{
+    return true;
+}
+
+void record(const SampleRequest& request)
+{
+    if (recording)
+        recording->push_back({recording_tick, request});
+}
+
+} // namespace
+
+void start_recording_sound(bool effects)
+{
+    const std::string settings = std::string("[") + SETTINGS_SECTION + "]\nSoundInit = 1\nStereoMode = 2\n" +
+                                 "MusicVolume = 100\nEffectVolume = " + (effects ? "100" : "0") + "\n";
+    set_config_data(settings.c_str(), static_cast<int>(settings.size()));
+    sample_output = {driver_started, record};
+    init_sound();
+}
+
+std::vector<TimedRequest> record_game(const RecordingOptions& options)
+{
+    std::vector<TimedRequest> requests;
+    recording = &requests;
+    recording_tick = 0;
+    srand(options.seed);
+    game.stage = options.stage;
+    game.pending_ticks = 0;
+    new_game();
+    for (; recording_tick < options.ticks; recording_tick++)
+        if (!game_tick().keep_running)
+            break;
+    recording = nullptr;
+    return requests;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Writes 16-bit PCM as a RIFF WAVE file, the frames interleaved by channel.
+// Returns false when the file cannot be written.
+bool write_wav(const char* path, const std::vector<int16_t>& samples, int channels, int rate);
