@@ -21,7 +21,7 @@ constexpr float DRUM_PITCH = TONE_PITCH;
 constexpr Layer partial(int harmonic, float level, float decay)
 {
     const float pitch = TONE_PITCH * static_cast<float>(harmonic);
-    return {.wave = SINE, .length = 0.9f, .pitch_from = pitch, .pitch_to = pitch, .level = level,
+    return {.wave = SINE, .length = 0.8f, .pitch_from = pitch, .pitch_to = pitch, .level = level,
             .attack = 0.004f, .decay = decay, .release = 0.1f};
 }
 
@@ -39,14 +39,14 @@ constexpr Layer beater(float level, float length, float lowpass)
 }
 
 const SoundRecipe recipes[] = {
-    {AMB_START, 0.9f, 0.95f, false, {
-        partial(1, 1.0f, 0.45f),
+    {AMB_START, 0.8f, 0.75f, false, {
+        partial(1, 1.0f, 0.35f),
         partial(2, 0.35f, 0.25f),
         partial(3, 0.15f, 0.15f),
         partial(4, 0.07f, 0.1f),
         partial(5, 0.03f, 0.07f),
     }},
-    {AMB_BOOM, 0.8f, 0.6f, false, {
+    {AMB_BOOM, 0.8f, 0.5f, false, {
         skin(BOOM_PITCH, 3.0f, 0.8f, 1.0f, 0.35f),
         skin(BOOM_PITCH * 2.0f, 3.0f, 0.5f, 0.25f, 0.2f),
         beater(0.2f, 0.03f, 2000.0f),
@@ -57,12 +57,12 @@ const SoundRecipe recipes[] = {
         {.wave = NOISE, .length = 0.3f, .level = 0.9f, .attack = 0.001f, .decay = 0.12f, .lowpass_from = 8000.0f,
          .lowpass_to = 5000.0f, .highpass = 1200.0f},
     }},
-    {AMB_TOM, 0.6f, 0.6f, false, {
+    {AMB_TOM, 0.6f, 0.5f, false, {
         skin(TOM_PITCH, 1.6f, 0.6f, 1.0f, 0.22f),
         skin(TOM_PITCH * 2.0f, 1.6f, 0.3f, 0.2f, 0.08f),
         beater(0.25f, 0.04f, 3000.0f),
     }},
-    {AMB_DRUM, 0.3f, 0.45f, false, {
+    {AMB_DRUM, 0.3f, 0.4f, false, {
         skin(DRUM_PITCH, 1.5f, 0.3f, 1.0f, 0.08f),
         {.wave = NOISE, .length = 0.03f, .level = 0.35f, .attack = 0.001f, .decay = 0.01f, .highpass = 3000.0f},
     }},
