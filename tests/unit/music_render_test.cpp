@@ -1,5 +1,6 @@
 #include "game_recording.h"
 #include "mixer.h"
+#include "sound_test_support.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -20,7 +21,8 @@ private:
 
 TEST_F(MusicRenderTest, TheMusicStartsOnTick47AndNeverClips)
 {
-    start_recording_sound(false);
+    release_sound_samples();
+    start_recording_game(false);
     constexpr int ticks = 40 * 60;
     const StereoMix mix = mix_requests(record_game({.stage = 1, .seed = 3, .ticks = ticks}), ticks);
 

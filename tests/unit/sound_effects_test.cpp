@@ -163,6 +163,7 @@ void start_sound_in(const fs::path& directory)
 {
     dup2(STDERR_FILENO, STDOUT_FILENO);
     fs::current_path(directory);
+    release_sound_samples();
     init_sound();
 }
 
@@ -191,6 +192,7 @@ TEST_F(SoundStartTest, WithoutADeviceTheGameLoadsEverythingAndStaysSilent)
 {
     use_sound_settings("");
     sample_output.start_driver = driver_fails;
+    release_sound_samples();
     init_sound();
     EXPECT_EQ(sound_enabled, 0);
     for (int id = FIRST_EFFECT; id <= LAST_EFFECT; id++)

@@ -1,10 +1,13 @@
 #include "sound_test_support.h"
 
 #include "core/settings.h"
+#include "sound/ambience.h"
 #include "sound/effects.h"
 #include "sound/sound_settings.h"
 
 #include <allegro.h>
+
+#include <span>
 
 std::vector<SampleRequest> recorded_requests;
 
@@ -12,6 +15,25 @@ void use_sound_settings(const std::string& lines)
 {
     const std::string text = std::string("[") + SETTINGS_SECTION + "]\n" + lines;
     set_config_data(text.c_str(), static_cast<int>(text.size()));
+}
+
+namespace {
+
+void destroy_samples(std::span<SAMPLE*> samples)
+{
+    for (SAMPLE*& sample : samples) {
+        if (sample)
+            destroy_sample(sample);
+        sample = nullptr;
+    }
+}
+
+} // namespace
+
+void release_sound_samples()
+{
+    destroy_samples(effect_samples);
+    destroy_samples(ambience_samples);
 }
 
 bool driver_starts()

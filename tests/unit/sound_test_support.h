@@ -13,6 +13,10 @@ extern std::vector<SampleRequest> recorded_requests;
 // Replaces the settings file with these "Misc" lines, e.g. "SoundInit = 0\n".
 void use_sound_settings(const std::string& lines);
 
+// Frees the loaded samples, so that a test can start the sound again
+// without losing the first ones.
+void release_sound_samples();
+
 // A sound device that always starts, or never does.
 bool driver_starts();
 bool driver_fails();

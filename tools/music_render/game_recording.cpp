@@ -1,10 +1,14 @@
 #include "game_recording.h"
 
+#include "core/angles.h"
 #include "core/game_state.h"
 #include "core/game_tick.h"
 #include "core/new_game.h"
 #include "core/settings.h"
+#include "display/frame.h"
+#include "display/playfield.h"
 #include "sound/sound_settings.h"
+#include "sprites/prepare_graphics.h"
 
 #include <allegro.h>
 
@@ -29,13 +33,18 @@ void record(const SampleRequest& request)
 
 } // namespace
 
-void start_recording_sound(bool effects)
+void start_recording_game(bool effects)
 {
     const std::string settings = std::string("[") + SETTINGS_SECTION + "]\nSoundInit = 1\nStereoMode = 2\n" +
                                  "MusicVolume = 100\nEffectVolume = " + (effects ? "100" : "0") + "\n";
     set_config_data(settings.c_str(), static_cast<int>(settings.size()));
+    init_trig_tables();
+    // The display is made once per program, as the game makes it.
+    if (!frame_buffer)
+        prepare_palettes_display_and_font();
     sample_output = {driver_started, record};
     init_sound();
+    read_key_bindings();
 }
 
 std::vector<TimedRequest> record_game(const RecordingOptions& options)
@@ -47,9 +56,13 @@ std::vector<TimedRequest> record_game(const RecordingOptions& options)
     game.stage = options.stage;
     game.pending_ticks = 0;
     new_game();
-    for (; recording_tick < options.ticks; recording_tick++)
-        if (!game_tick().keep_running)
+    for (; recording_tick < options.ticks; recording_tick++) {
+        const TickResult tick = game_tick();
+        if (!tick.keep_running)
             break;
+        if (!tick.stage_transition)
+            draw_frame(false);
+    }
     recording = nullptr;
     return requests;
 }

@@ -21,6 +21,7 @@ namespace {
 
 struct Arguments {
     RecordingOptions recording;
+    bool effects = false;
     int seconds = 60;
     std::string run_directory = VT_RUN_DIR;
     std::string output;
@@ -43,7 +44,7 @@ Arguments parse(int argc, char** argv)
         const char* option = argv[i];
         const bool has_value = i + 1 < argc;
         if (std::strcmp(option, "--effects") == 0)
-            arguments.recording.effects = true;
+            arguments.effects = true;
         else if (std::strcmp(option, "--stage") == 0 && has_value)
             arguments.recording.stage = std::atoi(argv[++i]);
         else if (std::strcmp(option, "--seed") == 0 && has_value)
@@ -113,7 +114,7 @@ int main(int argc, char** argv)
     }
     set_color_depth(8);
 
-    start_recording_sound(arguments.recording.effects);
+    start_recording_game(arguments.effects);
     const std::vector<TimedRequest> requests = record_game(arguments.recording);
     const StereoMix mix = mix_requests(requests, arguments.recording.ticks);
     if (!write_wav(arguments.output.c_str(), to_pcm16(mix), 2, RENDER_RATE)) {
