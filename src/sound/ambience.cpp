@@ -4,7 +4,7 @@
 #include "sound/ambience_bar.h"
 #include "sound/note_freq.h"
 #include "sound/sample_output.h"
-#include "sound/sound_settings.h"
+#include "sound/sound_init.h"
 
 SAMPLE* ambience_samples[AMBIENCE_SAMPLE_COUNT];
 

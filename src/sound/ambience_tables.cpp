@@ -78,7 +78,7 @@ constexpr Note opening_rest[] = {{0, 36, 0}};
 constexpr AmbiencePattern melody_pattern = pattern(AMB_START, melody);
 
 // Patterns 3 and 5 are never chosen and stay empty.
-constexpr AmbiencePattern EMPTY = pattern(STEP_END, {});
+constexpr AmbiencePattern empty_pattern = pattern(STEP_END, {});
 constexpr AmbiencePattern melody_leap_pattern = pattern(AMB_START, melody_leap);
 constexpr AmbiencePattern drum_pattern = pattern(AMB_DRUM, drum_beat, 4);
 constexpr AmbiencePattern melody_climb_pattern = pattern(AMB_START, melody_climb);
@@ -101,9 +101,9 @@ const AmbiencePattern ambience_patterns[PATTERN_COUNT] = {
     melody_pattern,
     melody_leap_pattern,
     centred_copy(melody_pattern, AMB_BOOM),
-    EMPTY,
+    empty_pattern,
     drum_pattern,
-    EMPTY,
+    empty_pattern,
     melody_climb_pattern,
     melody_riff_pattern,
     pattern(STEP_REST, opening_rest),

@@ -4,7 +4,7 @@
 #include "projectiles/enemy_bullets.h"
 #include "sound/effects.h"
 #include "sound/sample_output.h"
-#include "sound/sound_settings.h"
+#include "sound/sound_init.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "display/playfield.h"
 #include "sound/sample_output.h"
-#include "sound/sound_settings.h"
+#include "sound/sound_init.h"
 
 #include <algorithm>
 
@@ -20,9 +20,9 @@ constexpr int PLAYFIELD_RIGHT_EDGE = PLAYFIELD_WIDTH * UNITS_PER_PIXEL;
 constexpr int UNITS_PER_PAN_STEP = 3200;
 constexpr int RIGHT_PLAYFIELD_PAN = 127;
 constexpr int FULL_RIGHT_PAN = 255;
+constexpr int FULL_EFFECT_VOLUME = 250;
 
-} // namespace
-
+// Pan 0..255 after the stereo setting.
 int effect_pan(int side, int x)
 {
     // Things just outside their playfield sound at its edge, never over in
@@ -39,6 +39,8 @@ int effect_pan(int side, int x)
         return pan;
     }
 }
+
+} // namespace
 
 void play_effect(int side, int effect, int frequency, int x)
 {

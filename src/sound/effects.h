@@ -38,13 +38,10 @@ extern const char* const effect_names[EFFECT_SLOTS];
 extern SAMPLE* effect_samples[EFFECT_SLOTS];
 
 constexpr int CENTRE_PAN = 127;
-constexpr int FULL_EFFECT_VOLUME = 250;
 
-// Pan 0..255 of a sound at x (thousandths of a pixel) in playfield `side`,
-// after the stereo setting.
-int effect_pan(int side, int x);
-// Plays an effect once at full effect volume. Frequency is in thousandths of
-// the recorded rate.
+// Plays an effect once at full effect volume, placed in the stereo field by
+// its playfield `side` and its x (thousandths of a pixel). Frequency is in
+// thousandths of the recorded rate.
 void play_effect(int side, int effect, int frequency, int x);
 // The same with a volume 0..255, scaled by the effect volume setting.
 void play_effect_volume(int side, int effect, int frequency, int volume, int x);

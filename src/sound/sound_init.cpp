@@ -1,4 +1,4 @@
-#include "sound/sound_settings.h"
+#include "sound/sound_init.h"
 
 #include "core/data_files.h"
 #include "core/fatal_error.h"

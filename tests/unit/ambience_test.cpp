@@ -4,7 +4,7 @@
 #include "core/game_tick.h"
 #include "sound/ambience.h"
 #include "sound/note_freq.h"
-#include "sound/sound_settings.h"
+#include "sound/sound_init.h"
 
 #include <algorithm>
 #include <cstdlib>

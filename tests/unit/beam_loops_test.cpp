@@ -5,7 +5,7 @@
 #include "projectiles/enemy_bullets.h"
 #include "sound/beam_loops.h"
 #include "sound/effects.h"
-#include "sound/sound_settings.h"
+#include "sound/sound_init.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "sound/beam_loops.h"
 #include "sound/effects.h"
 #include "sound/note_freq.h"
-#include "sound/sound_settings.h"
+#include "sound/sound_init.h"
 
 #include <unistd.h>
 

@@ -145,8 +145,8 @@ TEST_F(SampleFileTest, TheMelodyToneIsCleanEnoughForEveryNoteOfTheScale)
     const std::vector<float> values = values_of(tone);
     // Played at the top of the scale nothing may fold back past the limit of
     // a mixer running at the sample's own rate.
-    EXPECT_LT(energy_share(values, rate, 4096, rate / 2.0 / highest_speed, rate), 0.005);
-    EXPECT_GT(energy_share(values, rate, 4096, pitch * 0.95, pitch * 1.05), 0.6);
+    EXPECT_LT(energy_share(values, rate, 2048, rate / 2.0 / highest_speed, rate), 0.005);
+    EXPECT_GT(energy_share(values, rate, 2048, pitch * 0.95, pitch * 1.05), 0.6);
 }
 
 TEST_F(SampleFileTest, PitchedDrumsAreTunedToTheMelodyTone)

@@ -3,7 +3,7 @@
 #include "core/settings.h"
 #include "sound/ambience.h"
 #include "sound/effects.h"
-#include "sound/sound_settings.h"
+#include "sound/sound_init.h"
 
 #include <allegro.h>
 

@@ -17,14 +17,16 @@ constexpr Layer crack(float level, float length, float highpass)
 }
 
 // A rising four-note arpeggio of a major chord, each note a square and a
-// triangle an octave up.
+// triangle an octave up; every note rings a little into the next, the last
+// rings out.
 constexpr float JINGLE_ROOT = 1046.5f;
 constexpr float JINGLE_NOTE = 0.075f;
+constexpr int JINGLE_LAST_NOTE = 3;
 
 Layer jingle_note(Wave wave, int note, float ratio, float level)
 {
-    const float last = note == 3 ? 3.0f : 1.6f;
-    return {.wave = wave, .begin = JINGLE_NOTE * note, .length = JINGLE_NOTE * last,
+    const float notes_long = note == JINGLE_LAST_NOTE ? 3.0f : 1.6f;
+    return {.wave = wave, .begin = JINGLE_NOTE * note, .length = JINGLE_NOTE * notes_long,
             .pitch_from = JINGLE_ROOT * ratio, .pitch_to = JINGLE_ROOT * ratio, .level = level, .decay = 0.09f,
             .lowpass_from = 7000.0f, .lowpass_to = 7000.0f};
 }

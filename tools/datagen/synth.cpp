@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace {
 
 constexpr float TWO_PI = 2.0f * std::numbers::pi_v<float>;
-constexpr float FULL_SCALE = 32767.0f;
 // Loops are rendered this much longer and folded back over their start.
 constexpr float LOOP_CROSSFADE = 0.08f;
 
@@ -191,13 +191,4 @@ Signal render_sound(const SoundRecipe& recipe)
         signal = fold_loop(signal, period);
     normalise(signal, recipe.peak);
     return signal;
-}
-
-std::vector<int16_t> to_pcm16(const Signal& signal)
-{
-    std::vector<int16_t> pcm(signal.size());
-    std::transform(signal.begin(), signal.end(), pcm.begin(), [](float value) {
-        return static_cast<int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * FULL_SCALE));
-    });
-    return pcm;
 }

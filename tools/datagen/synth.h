@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 // A small subtractive synthesiser: every sound of the game is a few layers of
@@ -43,10 +42,10 @@ struct SoundRecipe {
     float length; // seconds; a loop's length is its period
     float peak;   // the loudest sample, as a fraction of full scale
     bool loop;    // joins its end to its start without a seam
+    // A loop's layers sound all through it, whatever their begin and length.
     std::vector<Layer> layers;
 };
 
 using Signal = std::vector<float>;
 
 Signal render_sound(const SoundRecipe& recipe);
-std::vector<int16_t> to_pcm16(const Signal& signal);

@@ -7,7 +7,7 @@
 #include "core/settings.h"
 #include "display/frame.h"
 #include "display/playfield.h"
-#include "sound/sound_settings.h"
+#include "sound/sound_init.h"
 #include "sprites/prepare_graphics.h"
 
 #include <allegro.h>

@@ -70,15 +70,6 @@ float decibels(float level)
     return 20.0f * std::log10(std::max(level, 1e-6f));
 }
 
-std::vector<int16_t> to_pcm16(const StereoMix& mix)
-{
-    std::vector<int16_t> pcm(mix.size());
-    std::transform(mix.begin(), mix.end(), pcm.begin(), [](float value) {
-        return static_cast<int16_t>(std::lround(std::clamp(value, -1.0f, 32767.0f / 32768.0f) * 32768.0f));
-    });
-    return pcm;
-}
-
 void report(const Arguments& arguments, const std::vector<TimedRequest>& requests, const StereoMix& mix)
 {
     float peak = 0.0f;

@@ -1,10 +1,13 @@
 #include "wav_file.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
+constexpr float FULL_SCALE = 32767.0f;
 constexpr uint16_t PCM_FORMAT = 1;
 constexpr uint16_t BITS_PER_SAMPLE = 16;
 constexpr uint16_t BYTES_PER_SAMPLE = BITS_PER_SAMPLE / 8;
@@ -24,6 +27,15 @@ void put_le(std::FILE* file, uint32_t value, int bytes)
 }
 
 } // namespace
+
+std::vector<int16_t> to_pcm16(const std::vector<float>& values)
+{
+    std::vector<int16_t> pcm(values.size());
+    std::transform(values.begin(), values.end(), pcm.begin(), [](float value) {
+        return static_cast<int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * FULL_SCALE));
+    });
+    return pcm;
+}
 
 bool write_wav(const char* path, const std::vector<int16_t>& samples, int channels, int rate)
 {

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// The sound settings of the settings file, read once by init_sound.
+// Sound start-up and the sound settings of the settings file, read once by
+// init_sound.
 constexpr int MAX_SOUND_VOLUME = 100;
 // "StereoMode": every effect in the centre, or left and right exchanged;
 // any other value is normal stereo.
