@@ -25,3 +25,9 @@ void prepare_graphics()
     show_splash();
     prepare_sprite_sets();
 }
+
+void prepare_graphics_headless()
+{
+    prepare_palettes_display_and_font();
+    prepare_sprite_sets();
+}

@@ -41,7 +41,7 @@ void start_recording_game(bool effects)
     init_trig_tables();
     // The display is made once per program, as the game makes it.
     if (!frame_buffer)
-        prepare_palettes_display_and_font();
+        prepare_graphics_headless();
     sample_output = {driver_started, record};
     init_sound();
     read_key_bindings();

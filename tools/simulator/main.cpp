@@ -16,7 +16,6 @@
 #include "display/playfield.h"
 #include "player/player.h"
 #include "sprites/prepare_graphics.h"
-#include "sprites/sprite_preparation.h"
 
 #include <allegro.h>
 
@@ -49,8 +48,7 @@ void start_headless_game(const SimulatorOptions& options)
     // No settings file: every setting takes its default.
     set_config_file("/dev/null");
     init_trig_tables();
-    prepare_palettes_display_and_font();
-    prepare_sprite_sets();
+    prepare_graphics_headless();
     read_key_bindings();
     srand(static_cast<unsigned>(options.seed));
 
