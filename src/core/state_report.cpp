@@ -6,6 +6,7 @@
 #include "player/player.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
+#include "sound/ambience.h"
 
 namespace {
 
@@ -56,6 +57,19 @@ void hash_enemy_bullets(StateHash& h)
     h.add(beam_firing_last);
 }
 
+void hash_ambience(StateHash& h)
+{
+    h.add(track_pattern);
+    h.add(track_step);
+    h.add(track_wait);
+    h.add(track_transpose);
+    h.add(track_volume);
+    h.add(track_chance);
+    h.add(track_sample);
+    for (int value : {song_row, improvising, key_shift, repeats_left})
+        h.add(value);
+}
+
 } // namespace
 
 uint64_t state_checksum()
@@ -65,6 +79,7 @@ uint64_t state_checksum()
     hash_player(h);
     hash_clouds(h);
     hash_enemy_bullets(h);
+    hash_ambience(h);
     return h.value();
 }
 
