@@ -33,6 +33,14 @@ void reset_ship_timers()
     player.tilt = 0;
 }
 
+// The ship at its starting place, under control and unprotected.
+void cancel_fly_in()
+{
+    player.entry_timer = 0;
+    player.invulnerable = 0;
+    player.y = START_Y;
+}
+
 } // namespace
 
 void new_game()
@@ -62,10 +70,9 @@ void new_game()
     player.alternate_gun = 0;
     player.lives = STARTING_SPARE_SHIPS;
 
+    // A new game's ship starts under control, unprotected.
     place_ship_after_loss();
-    player.entry_timer = 0;
-    player.invulnerable = 0;
-    player.y = START_Y;
+    cancel_fly_in();
 }
 
 void stage_start()
@@ -83,9 +90,7 @@ void stage_start()
 void reset_ship_for_stage()
 {
     reset_ship_timers();
-    player.entry_timer = 0;
-    player.invulnerable = 0;
-    player.y = START_Y;
+    cancel_fly_in();
 }
 
 void place_ship_after_loss()
