@@ -5,6 +5,7 @@
 #include "core/game_loop.h"
 #include "core/game_state.h"
 #include "core/new_game.h"
+#include "player/player.h"
 #include "display_fixture.h"
 
 #include <allegro.h>
@@ -76,6 +77,43 @@ TEST_F(GameTick, CompletingStageOneStartsStageTwoOnATickWithoutFrame)
     EXPECT_EQ(game.stage, 2);
     EXPECT_EQ(game.stage_complete_timer, 0);
     EXPECT_EQ(game.stage_intro_timer, 100);
+}
+
+TEST_F(GameTick, AStageTransitionKeepsWeaponsLivesAndSideButResetsTheShip)
+{
+    player.weapon_kind[0] = 3;
+    player.weapon_power[1] = 5;
+    player.lives = 1;
+    player.side = 1;
+    player.x = 20000;
+    player.charge = 400;
+    player.invulnerable = 50;
+    game.score = 1234;
+    game.stage_complete_timer = 2;
+    ASSERT_TRUE(game_tick().stage_transition);
+    EXPECT_EQ(player.weapon_kind[0], 3);
+    EXPECT_EQ(player.weapon_power[1], 5);
+    EXPECT_EQ(player.lives, 1);
+    EXPECT_EQ(player.side, 1);
+    EXPECT_EQ(game.score, 1234);
+    EXPECT_EQ(player.x, 160000);
+    EXPECT_EQ(player.y, 350000);
+    EXPECT_EQ(player.charge, 0);
+    EXPECT_EQ(player.invulnerable, 0);
+}
+
+TEST_F(GameTick, ANewGameStartsInThePlayfieldOfTheLastShip)
+{
+    player.side = 1;
+    player.weapon_kind[0] = 2;
+    new_game();
+    EXPECT_EQ(player.side, 1);
+    EXPECT_EQ(player.weapon_kind[0], 0);
+    EXPECT_EQ(player.x, 160000);
+    EXPECT_EQ(player.y, 350000);
+    EXPECT_EQ(player.entry_timer, 0);
+    EXPECT_EQ(player.invulnerable, 0);
+    EXPECT_EQ(player.lives, 2);
 }
 
 TEST_F(GameTick, CompletingStageTwoWinsTheGame)
