@@ -25,3 +25,6 @@ struct GameState {
 };
 
 extern GameState game;
+
+// How the game names each difficulty on screen.
+extern const char* const difficulty_names[DIFFICULTY_COUNT];

@@ -11,7 +11,6 @@ constexpr int MESSAGE_X = 160;
 constexpr int FIRST_LINE_Y = 200;
 constexpr int SECOND_LINE_Y = 230;
 
-const char* const difficulty_words[DIFFICULTY_COUNT] = {"EASY", "NORMAL", "HARD"};
 const char* const stage_names[2] = {"ORBITAL PLATFORM", "NERVE CENTRE"};
 
 void centred(int side, int y, const char* text)
@@ -30,7 +29,7 @@ void draw_stage_messages()
     if (game.stage_intro_timer > 0) {
         textprintf_centre_ex(display[0], font, MESSAGE_X, FIRST_LINE_Y, -1, -1, "S T A G E   %i", game.stage);
         if (game.difficulty >= 0 && game.difficulty < DIFFICULTY_COUNT)
-            centred(1, SECOND_LINE_Y, difficulty_words[game.difficulty]);
+            centred(1, SECOND_LINE_Y, difficulty_names[game.difficulty]);
         if (game.stage == 1 || game.stage == 2)
             centred(0, SECOND_LINE_Y, stage_names[game.stage - 1]);
     }

@@ -62,8 +62,6 @@ constexpr int CREDIT_RIGHT = 625;
 constexpr int CREDIT_Y = 440;
 constexpr const char* CREDIT_LINE = "A TANDELMORIX TEAM GAME";
 
-const char* const difficulty_names[DIFFICULTY_COUNT] = {"EASY", "NORMAL", "HARD"};
-
 void fill(BITMAP* target, const Panel& panel)
 {
     rectfill(target, panel.left, panel.top, panel.right, panel.bottom, panel.colour);

@@ -9,6 +9,9 @@
 
 DATAFILE* game_data;
 
+namespace {
+
+// What the menus and the frame need to draw text.
 void prepare_palettes_display_and_font()
 {
     build_palettes();
@@ -18,6 +21,8 @@ void prepare_palettes_display_and_font()
         fatal_error_boxes({"Error: Couldn't find data.dat! \n", "\n\r"});
     font = static_cast<FONT*>(game_data[0].dat);
 }
+
+} // namespace
 
 void prepare_graphics()
 {

@@ -7,9 +7,6 @@ extern DATAFILE* game_data;
 
 // Palettes, frame buffer, font and splash screen, then every sprite set.
 void prepare_graphics();
-// The first three steps alone: what the menus and the frame need to draw
-// text.
-void prepare_palettes_display_and_font();
 // Everything but the splash screen, for the tools that run the game without
 // a display. Needs the trigonometry tables.
 void prepare_graphics_headless();
