@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-const KeySetting key_settings[8] = {
+const KeySetting key_settings[KEY_BINDING_COUNT] = {
     {"key_up", 2, KEY_UP},
     {"key_left", 0, KEY_LEFT},
     {"key_right", 1, KEY_RIGHT},

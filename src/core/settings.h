@@ -1,5 +1,7 @@
 #pragma once
 
+#include "player/player.h"
+
 // The settings file and every key the game reads from or writes to it.
 constexpr const char* SETTINGS_FILE = "init.txt";
 constexpr const char* SETTINGS_SECTION = "Misc";
@@ -15,7 +17,7 @@ struct KeySetting {
 };
 
 // In the order the key redefinition prompts for them and writes them back.
-extern const KeySetting key_settings[8];
+extern const KeySetting key_settings[KEY_BINDING_COUNT];
 
 // Reads "Seed", "vsync" and the three high scores, seeds the random
 // generator, and returns the "Windowed" setting.

@@ -104,7 +104,7 @@ void draw_lightning(BITMAP* other, int x, int y)
     const int timer = player.lightning_timer;
     const int frame = random_below(4) + timer + 2;
     const BeamColours& c = by_power(lightning_colours, player.weapon_power[SECONDARY]);
-    draw_trans_centred(other, explode_rle[c.explosion_set][std::min(frame, EXPLODE_FRAMES - 1)], x, y - 13);
+    draw_trans_centred(other, explode_rle[c.explosion_set][frame], x, y - 13);
     // Colour of the lines at each distance from the centre, thinning as the
     // strike dies away; 0 draws nothing.
     const int line_colours[3][4] = {
