@@ -1,6 +1,6 @@
-#include "core/startup.h"
-#include "frontend/splash.h"
+#include "frontend/press_space.h"
 #include "frontend/title_menu.h"
+#include "game/startup.h"
 
 #include <allegro.h>
 

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "display/playfield.h"
+#include "core/world.h"
+
+#include <cstddef>
+#include <span>
 
 // Every entity table is [side][slot] of records whose `type` 0 marks a free
 // slot; these are the operations they share.
@@ -20,7 +23,7 @@ void free_all_slots(Record (&table)[SIDE_COUNT][SLOTS])
 {
     for (auto& side : table)
         for (Record& record : side)
-            record.type = 0;
+            record.type = {};
 }
 
 template <typename Record, int SLOTS>
@@ -31,4 +34,11 @@ int live_slots(const Record (&table)[SIDE_COUNT][SLOTS])
         for (const Record& record : side)
             count += record.type != 0;
     return count;
+}
+
+// A table's records as raw bytes, for its entry in the table list.
+template <typename Record, int SLOTS>
+std::span<std::byte> table_bytes(Record (&table)[SIDE_COUNT][SLOTS])
+{
+    return std::as_writable_bytes(std::span(table));
 }

@@ -19,6 +19,13 @@ public:
         }
     }
 
+    template <typename T>
+        requires std::is_enum_v<T>
+    void add(T value)
+    {
+        add(static_cast<std::underlying_type_t<T>>(value));
+    }
+
     template <typename T, int N>
     void add(const T (&values)[N])
     {

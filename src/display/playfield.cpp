@@ -11,6 +11,12 @@ BITMAP* display_whole;
 
 void create_display()
 {
+    // A display made earlier (by a test, say) gives way to the new one.
+    if (frame_buffer) {
+        destroy_bitmap(display_whole);
+        destroy_bitmap(display[1]);
+        destroy_bitmap(frame_buffer);
+    }
     frame_buffer = new_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT, "Display 1");
     clear_to_color(frame_buffer, 0);
     display[0] = frame_buffer;

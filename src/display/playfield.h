@@ -1,14 +1,8 @@
 #pragma once
 
-#include <allegro.h>
+#include "core/world.h"
 
-constexpr int SIDE_COUNT = 2;
-constexpr int PLAYFIELD_WIDTH = 320;
-constexpr int PLAYFIELD_HEIGHT = 480;
-constexpr int SCREEN_WIDTH = SIDE_COUNT * PLAYFIELD_WIDTH;
-constexpr int SCREEN_HEIGHT = PLAYFIELD_HEIGHT;
-// Positions are thousandths of a pixel.
-constexpr int UNITS_PER_PIXEL = 1000;
+#include <allegro.h>
 
 // The frame buffer and its views: display[side] draws in playfield
 // coordinates clipped to that playfield; display_whole spans both.

@@ -3,8 +3,8 @@
 #include "core/angles.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "display/effect_drawing.h"
 #include "player/player.h"
-#include "projectiles/effect_drawing.h"
 #include "sprites/sprite_sets.h"
 
 #include <algorithm>

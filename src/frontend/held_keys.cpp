@@ -1,6 +1,6 @@
 #include "frontend/held_keys.h"
 
-#include "core/settings.h"
+#include "game/settings.h"
 
 #include <allegro.h>
 

@@ -1,11 +1,11 @@
 #include "frontend/key_redefinition.h"
 
-#include "core/game_loop.h"
-#include "core/settings.h"
 #include "display/playfield.h"
 #include "display/retrace.h"
 #include "frontend/held_keys.h"
 #include "frontend/menu_state.h"
+#include "game/game_loop.h"
+#include "game/settings.h"
 #include "player/player.h"
 
 #include <allegro.h>

@@ -1,14 +1,14 @@
 #include "frontend/title_menu.h"
 
-#include "core/game_loop.h"
 #include "core/game_state.h"
-#include "core/new_game.h"
 #include "display/playfield.h"
 #include "display/retrace.h"
 #include "frontend/key_redefinition.h"
 #include "frontend/menu_drawing.h"
 #include "frontend/menu_input.h"
 #include "frontend/menu_state.h"
+#include "game/game_loop.h"
+#include "game/new_game.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #include "projectiles/cloud_drawing.h"
 
+#include "display/effect_drawing.h"
 #include "projectiles/clouds.h"
-#include "projectiles/effect_drawing.h"
 #include "sprites/sprite_sets.h"
 
 #include <algorithm>
@@ -144,6 +144,11 @@ void draw_cloud(int side, const Cloud& c)
         break;
     case CL_DISC:
         draw_disc(target, px, py, c);
+        break;
+    // Fire and streaks show only through the puffs they lay.
+    case CL_NONE:
+    case CL_STREAK:
+    case CL_FIRE:
         break;
     }
 }

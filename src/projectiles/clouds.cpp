@@ -97,12 +97,24 @@ void run_cloud_behaviour(int side, Cloud& c)
     case CL_BIG_THICK_RING:
         c.life--;
         break;
+    // The rest only drift and fade.
+    case CL_NONE:
+    case CL_RING:
+    case CL_DRIFT:
+    case CL_TRAIL:
+    case CL_BIG_RING:
+    case CL_RING_FLASH:
+    case CL_BOLT:
+    case CL_GREEN_RING:
+    case CL_THICK_RING:
+    case CL_DISC:
+        break;
     }
 }
 
 } // namespace
 
-int create_cloud(int side, int type, int variant, int x, int y, int x_speed, int y_speed, int life)
+int create_cloud(int side, CloudType type, int variant, int x, int y, int x_speed, int y_speed, int life)
 {
     const int slot = lowest_free_slot(clouds[side]);
     if (slot == -1)
@@ -127,6 +139,24 @@ void clear_clouds()
 {
     free_all_slots(clouds);
 }
+
+namespace {
+
+void hash_clouds(StateHash& h)
+{
+    for (const auto& side : clouds)
+        for (const Cloud& c : side) {
+            h.add(c.type);
+            for (int value : {c.x, c.y, c.x2, c.y2, c.x_speed, c.y_speed, c.variant, c.life, c.hold})
+                h.add(value);
+        }
+}
+
+} // namespace
+
+const EntityTable cloud_table = {
+    "clouds", clear_clouds, hash_clouds, [] { return live_slots(clouds); }, table_bytes(clouds),
+};
 
 void run_clouds()
 {

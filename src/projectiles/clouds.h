@@ -1,11 +1,14 @@
 #pragma once
 
-#include "display/playfield.h"
+#include "core/entity_table.h"
+#include "core/world.h"
+
+#include <cstdint>
 
 // Short-lived effects: puffs, rings, smoke, trails, the charge wave's bars,
 // lightning segments and the emitters that spray other clouds. They never
 // touch anything; each lives in the table of the playfield it is drawn in.
-enum CloudType {
+enum CloudType : int32_t {
     CL_NONE = 0,
     CL_RING = 1,
     CL_BURST = 2,
@@ -29,7 +32,7 @@ enum CloudType {
 };
 
 struct Cloud {
-    int type;
+    CloudType type;
     int x, y;
     int x2, y2;
     int x_speed, y_speed;
@@ -44,7 +47,9 @@ extern Cloud clouds[SIDE_COUNT][CLOUD_SLOTS];
 
 // The lowest free slot of the side, or -1 when the side is full. x2, y2 and
 // hold keep what the slot held: creators that need them set them.
-int create_cloud(int side, int type, int variant, int x, int y, int x_speed, int y_speed, int life);
+int create_cloud(int side, CloudType type, int variant, int x, int y, int x_speed, int y_speed, int life);
 void remove_cloud(int side, int slot);
 void clear_clouds();
+// The table as set-up, checksum and reports see it.
+extern const EntityTable cloud_table;
 void run_clouds();

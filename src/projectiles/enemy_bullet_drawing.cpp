@@ -2,7 +2,7 @@
 
 #include "core/angles.h"
 #include "core/random.h"
-#include "projectiles/effect_drawing.h"
+#include "display/effect_drawing.h"
 #include "projectiles/enemy_bullets.h"
 #include "sprites/sprite_sets.h"
 
@@ -167,6 +167,16 @@ void draw_growing_glass(const Placed& at, const EnemyBullet& b, const BulletColo
     case EB_BALL:
         at.disc(s, colour);
         break;
+    // Only glass bullets grow in.
+    case EB_NONE:
+    case EB_ORB:
+    case EB_SPINNER:
+    case EB_FIREBALL:
+    case EB_EMBER:
+    case EB_ORB_LARGE:
+    case EB_ORB_HUGE:
+    case EB_BEAM:
+        break;
     }
 }
 
@@ -241,6 +251,8 @@ void draw_bullet(int side, const EnemyBullet& b)
         else
             draw_grown_glass(at, b, glass_colours[b.colour]);
         draw_muzzle_flash(at, b, glass_colours[b.colour]);
+        break;
+    case EB_NONE:
         break;
     }
 }

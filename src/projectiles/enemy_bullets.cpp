@@ -49,7 +49,7 @@ void turn_frame(EnemyBullet& b)
         b.frame = GLASS_BULLET_FRAMES - 1;
 }
 
-int create_glass_bullet(int side, int type, int x, int y, int x_speed, int y_speed, int angle, int colour)
+int create_glass_bullet(int side, EnemyBulletType type, int x, int y, int x_speed, int y_speed, int angle, int colour)
 {
     const int slot = create_enemy_bullet(side, type, colour, x, y, x_speed, y_speed, angle);
     if (slot != -1) {
@@ -134,6 +134,8 @@ bool run_bullet_behaviour(int side, int slot)
         b.age++;
         move(b);
         break;
+    case EB_NONE:
+        break;
     }
     return true;
 }
@@ -145,7 +147,7 @@ bool outside(const EnemyBullet& b, const KeepArea& area)
 
 } // namespace
 
-int create_enemy_bullet(int side, int type, int colour, int x, int y, int x_speed, int y_speed, int angle)
+int create_enemy_bullet(int side, EnemyBulletType type, int colour, int x, int y, int x_speed, int y_speed, int angle)
 {
     const int slot = lowest_free_slot(enemy_bullets[side]);
     if (slot == -1)
@@ -203,6 +205,28 @@ void clear_enemy_bullets()
 {
     free_all_slots(enemy_bullets);
 }
+
+namespace {
+
+void hash_enemy_bullets(StateHash& h)
+{
+    for (const auto& side : enemy_bullets)
+        for (const EnemyBullet& b : side) {
+            h.add(b.type);
+            for (int value : {b.x, b.y, b.x_speed, b.y_speed, b.angle, b.spin, b.timer, b.colour, b.age, b.frame,
+                              b.x_start, b.y_start})
+                h.add(value);
+        }
+    h.add(beam_firing);
+    h.add(beam_firing_last);
+}
+
+} // namespace
+
+const EntityTable enemy_bullet_table = {
+    "enemy_bullets", clear_enemy_bullets, hash_enemy_bullets, [] { return live_slots(enemy_bullets); },
+    table_bytes(enemy_bullets),
+};
 
 void run_enemy_bullets()
 {

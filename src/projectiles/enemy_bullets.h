@@ -1,10 +1,13 @@
 #pragma once
 
-#include "display/playfield.h"
+#include "core/entity_table.h"
+#include "core/world.h"
+
+#include <cstdint>
 
 // Bullets fired by enemies. They hurt the ship only through the hazard
 // colours they are drawn in; nothing here tests them against the ship.
-enum EnemyBulletType {
+enum EnemyBulletType : int32_t {
     EB_NONE = 0,
     EB_ORB = 2,
     EB_SPINNER = 3,
@@ -20,7 +23,7 @@ enum EnemyBulletType {
 };
 
 struct EnemyBullet {
-    int type;
+    EnemyBulletType type;
     int x, y;
     int x_speed, y_speed;
     // Heading; an arrow accelerates along it, a spinner turns it, a beam
@@ -51,11 +54,13 @@ extern int beam_firing;
 extern int beam_firing_last;
 
 // Each returns the lowest free slot of the side, or -1 when it is full.
-int create_enemy_bullet(int side, int type, int colour, int x, int y, int x_speed, int y_speed, int angle);
+int create_enemy_bullet(int side, EnemyBulletType type, int colour, int x, int y, int x_speed, int y_speed, int angle);
 int create_arrow(int side, int x, int y, int angle, int colour);
 int create_ball(int side, int x, int y, int x_speed, int y_speed, int angle, int colour);
 int create_dart(int side, int x, int y, int x_speed, int y_speed, int angle, int colour, int spin);
 int create_star(int side, int x, int y, int x_speed, int y_speed, int angle, int colour, int spin);
 void remove_enemy_bullet(int side, int slot);
 void clear_enemy_bullets();
+// The table, with the beam flags, as set-up, checksum and reports see it.
+extern const EntityTable enemy_bullet_table;
 void run_enemy_bullets();

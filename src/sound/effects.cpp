@@ -1,6 +1,6 @@
 #include "sound/effects.h"
 
-#include "display/playfield.h"
+#include "core/world.h"
 #include "sound/sample_output.h"
 #include "sound/sound_init.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/data_files.h"
 #include "core/fatal_error.h"
-#include "core/settings.h"
+#include "core/settings_file.h"
 #include "sound/ambience.h"
 #include "sound/effects.h"
 #include "sound/note_freq.h"

@@ -1,7 +1,7 @@
 #include "sound_test_support.h"
 
 #include "core/game_state.h"
-#include "core/game_tick.h"
+#include "game/game_tick.h"
 #include "sound/ambience.h"
 #include "sound/note_freq.h"
 #include "sound/sound_init.h"

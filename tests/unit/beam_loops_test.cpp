@@ -1,6 +1,6 @@
 #include "sound_test_support.h"
 
-#include "core/new_game.h"
+#include "game/new_game.h"
 #include "player/player.h"
 #include "projectiles/enemy_bullets.h"
 #include "sound/beam_loops.h"

@@ -1,14 +1,14 @@
 // Enemy bullets are drawn with a hazard core, which is what makes them
 // dangerous: the sizes and phases here are the bullets' hit boxes.
 #include "core/game_state.h"
+#include "display/effect_drawing.h"
 #include "display/hit_test.h"
 #include "display/palette.h"
+#include "display_fixture.h"
 #include "projectiles/cloud_drawing.h"
 #include "projectiles/clouds.h"
-#include "projectiles/effect_drawing.h"
 #include "projectiles/enemy_bullet_drawing.h"
 #include "projectiles/enemy_bullets.h"
-#include "display_fixture.h"
 #include "sprite_test_support.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(BulletDrawing, EveryPlainBulletHasAHazardCoreAtItsCentre)
 {
-    for (int type : {EB_ORB, EB_ORB_LARGE, EB_ORB_HUGE, EB_SPINNER, EB_FIREBALL, EB_EMBER})
+    for (EnemyBulletType type : {EB_ORB, EB_ORB_LARGE, EB_ORB_HUGE, EB_SPINNER, EB_FIREBALL, EB_EMBER})
         for (int colour : {0, 1, 2}) {
             SetUp();
             create_enemy_bullet(1, type, colour, 100000, 200000, 0, 3000, 256);
@@ -63,7 +63,7 @@ TEST_F(BulletDrawing, EveryPlainBulletHasAHazardCoreAtItsCentre)
 
 TEST_F(BulletDrawing, GlassBulletsBecomeHazardsAtAge18)
 {
-    for (int type : {EB_ARROW, EB_DART, EB_STAR, EB_BALL}) {
+    for (EnemyBulletType type : {EB_ARROW, EB_DART, EB_STAR, EB_BALL}) {
         SetUp();
         const int slot = create_ball(0, 150000, 150000, 0, 0, 64, 1);
         enemy_bullets[0][slot].type = type;
@@ -131,10 +131,10 @@ TEST_F(BulletDrawing, SafeLineSkipsFarPoints)
 
 TEST_F(BulletDrawing, EveryVisibleCloudLeavesPixelsAndEmittersLeaveNone)
 {
-    const int visible[] = {CL_RING, CL_BURST, CL_DRIFT, CL_SMOKE, CL_TRAIL, CL_BIG_RING, CL_STREAK_PUFF,
+    const CloudType visible[] = {CL_RING, CL_BURST, CL_DRIFT, CL_SMOKE, CL_TRAIL, CL_BIG_RING, CL_STREAK_PUFF,
                            CL_WAVE_BAR, CL_WAVE_FLARE, CL_WAVE_HIT_FLARE, CL_WAVE_HIT_BAR, CL_RING_FLASH,
                            CL_BOLT, CL_GREEN_RING, CL_THICK_RING, CL_BIG_THICK_RING, CL_DISC};
-    for (int type : visible) {
+    for (CloudType type : visible) {
         SetUp();
         const int slot = create_cloud(1, type, 1, 100000, 100000, 0, 0, 25);
         clouds[1][slot].x2 = 130000;
@@ -147,7 +147,7 @@ TEST_F(BulletDrawing, EveryVisibleCloudLeavesPixelsAndEmittersLeaveNone)
         EXPECT_GT(changed_pixels(1), 0) << "cloud type " << type;
         EXPECT_EQ(changed_pixels(0), 0) << "cloud type " << type;
     }
-    for (int type : {CL_STREAK, CL_FIRE}) {
+    for (CloudType type : {CL_STREAK, CL_FIRE}) {
         SetUp();
         create_cloud(0, type, 0, 100000, 100000, 0, 0, 12);
         draw_clouds();

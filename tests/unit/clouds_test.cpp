@@ -62,7 +62,7 @@ TEST_F(Clouds, KeepsTheOtherEndAndHoldOfTheSlot)
 
 struct LifeCase {
     const char* name;
-    int type;
+    CloudType type;
     int life;
     int survives;
 };

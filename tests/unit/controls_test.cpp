@@ -2,7 +2,7 @@
 // and the side swap.
 #include "player/controls.h"
 
-#include "core/settings.h"
+#include "game/settings.h"
 #include "player/player.h"
 #include "player/player_tick.h"
 #include "projectiles/clouds.h"

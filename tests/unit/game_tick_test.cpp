@@ -1,12 +1,12 @@
 // The countdowns that end a game or move it to the next stage, and keeping
 // a new high score.
-#include "core/game_tick.h"
+#include "game/game_tick.h"
 
-#include "core/game_loop.h"
 #include "core/game_state.h"
-#include "core/new_game.h"
-#include "player/player.h"
 #include "display_fixture.h"
+#include "game/game_loop.h"
+#include "game/new_game.h"
+#include "player/player.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

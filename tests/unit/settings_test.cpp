@@ -1,6 +1,6 @@
 // Reading the settings file: defaults, key bindings that must stay inside
 // the keyboard array, and what is written back.
-#include "core/settings.h"
+#include "game/settings.h"
 
 #include "core/game_state.h"
 #include "player/player.h"

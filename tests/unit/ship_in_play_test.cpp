@@ -2,13 +2,13 @@
 // bullet under it costs a ship on shown and hidden frames alike, and losing
 // ships runs down to the game-over countdown.
 #include "core/game_state.h"
-#include "core/new_game.h"
-#include "display/frame.h"
 #include "display/ship_drawing.h"
+#include "display_fixture.h"
+#include "game/frame.h"
+#include "game/new_game.h"
 #include "player/player.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
-#include "display_fixture.h"
 #include "sprite_test_support.h"
 
 #include <allegro.h>

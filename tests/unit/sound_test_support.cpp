@@ -1,6 +1,6 @@
 #include "sound_test_support.h"
 
-#include "core/settings.h"
+#include "core/settings_file.h"
 #include "sound/ambience.h"
 #include "sound/effects.h"
 #include "sound/sound_init.h"

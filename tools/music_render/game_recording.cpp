@@ -2,13 +2,12 @@
 
 #include "core/angles.h"
 #include "core/game_state.h"
-#include "core/game_tick.h"
-#include "core/new_game.h"
-#include "core/settings.h"
-#include "display/frame.h"
-#include "display/playfield.h"
+#include "core/settings_file.h"
+#include "game/new_game.h"
+#include "game/play_step.h"
+#include "game/prepare_graphics.h"
+#include "game/settings.h"
 #include "sound/sound_init.h"
-#include "sprites/prepare_graphics.h"
 
 #include <allegro.h>
 
@@ -39,8 +38,8 @@ void start_recording_game(bool effects)
                                  "MusicVolume = 100\nEffectVolume = " + (effects ? "100" : "0") + "\n";
     set_config_data(settings.c_str(), static_cast<int>(settings.size()));
     init_trig_tables();
-    // The display is made once per program, as the game makes it.
-    if (!frame_buffer)
+    // The graphics are made once per program, as the game makes them.
+    if (!graphics_prepared())
         prepare_graphics_headless();
     sample_output = {driver_started, record};
     init_sound();
@@ -57,11 +56,9 @@ std::vector<TimedRequest> record_game(const RecordingOptions& options)
     game.pending_ticks = 0;
     new_game();
     for (; recording_tick < options.ticks; recording_tick++) {
-        const TickResult tick = game_tick();
+        const TickResult tick = play_step([] { return false; });
         if (!tick.keep_running)
             break;
-        if (!tick.stage_transition)
-            draw_frame(false);
     }
     recording = nullptr;
     return requests;

@@ -7,15 +7,14 @@
 
 #include "core/angles.h"
 #include "core/game_state.h"
-#include "core/game_tick.h"
-#include "core/new_game.h"
-#include "core/settings.h"
-#include "core/state_report.h"
-#include "display/frame.h"
 #include "display/palette.h"
 #include "display/playfield.h"
+#include "game/new_game.h"
+#include "game/play_step.h"
+#include "game/prepare_graphics.h"
+#include "game/settings.h"
+#include "game/state_report.h"
 #include "player/player.h"
-#include "sprites/prepare_graphics.h"
 
 #include <allegro.h>
 
@@ -120,17 +119,14 @@ int main(int argc, char** argv)
         if (options->invulnerable)
             player.invulnerable = ALWAYS_PROTECTED;
 
-        const auto logic_start = std::chrono::steady_clock::now();
-        const TickResult tick = game_tick();
-        logic.add(std::chrono::steady_clock::now() - logic_start);
+        StepTimes times;
+        const TickResult tick = play_step([&] { return ticks_run % options->show_every == 0; }, &times);
         running = tick.keep_running;
         peaks.update();
+        logic.add(times.logic);
         if (tick.stage_transition)
             continue;
-
-        const auto draw_start = std::chrono::steady_clock::now();
-        draw_frame(ticks_run % options->show_every == 0);
-        drawing.add(std::chrono::steady_clock::now() - draw_start);
+        drawing.add(times.frame);
 
         if (options->dump_tick == ticks_run && !dump_frame(options->dump_file)) {
             std::fprintf(stderr, "vt_simulator: cannot write %s\n", options->dump_file.c_str());

@@ -1,8 +1,5 @@
 #pragma once
 
-// The splash picture with its wait notice, shown while the sprite sets are
-// prepared.
-void show_splash();
 // The splash picture with its press-space notice; returns on Space, ends the
 // program on Esc, and leaves the game palettes set.
 void press_space_screen();

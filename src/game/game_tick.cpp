@@ -1,7 +1,7 @@
-#include "core/game_tick.h"
+#include "game/game_tick.h"
 
 #include "core/game_state.h"
-#include "core/new_game.h"
+#include "game/new_game.h"
 #include "player/controls.h"
 #include "player/player_tick.h"
 #include "projectiles/clouds.h"

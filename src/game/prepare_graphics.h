@@ -10,3 +10,5 @@ void prepare_graphics();
 // Everything but the splash screen, for the tools that run the game without
 // a display. Needs the trigonometry tables.
 void prepare_graphics_headless();
+// Whether either of the two has run.
+bool graphics_prepared();

@@ -1,9 +1,9 @@
-#include "core/new_game.h"
+#include "game/new_game.h"
 
 #include "core/game_state.h"
 #include "display/playfield.h"
+#include "game/entity_tables.h"
 #include "player/player.h"
-#include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
 #include "sound/ambience.h"
 #include "sound/beam_loops.h"
@@ -46,8 +46,7 @@ void cancel_fly_in()
 void new_game()
 {
     game.new_high_score = NO_NEW_HIGH_SCORE;
-    clear_enemy_bullets();
-    clear_clouds();
+    clear_entity_tables();
     stage_start();
     game.stage_complete_timer = 0;
     game.game_over_timer = 0;

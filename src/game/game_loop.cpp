@@ -1,9 +1,8 @@
-#include "core/game_loop.h"
+#include "game/game_loop.h"
 
 #include "core/game_state.h"
-#include "core/game_tick.h"
-#include "core/settings.h"
-#include "display/frame.h"
+#include "game/play_step.h"
+#include "game/settings.h"
 #include "sound/beam_loops.h"
 
 #include <allegro.h>
@@ -35,13 +34,13 @@ void run_game()
 {
     bool running = true;
     while (running) {
-        const TickResult tick = game_tick();
+        // A tick whose logic ends before the next timer tick is shown.
+        const TickResult tick = play_step([] { return game.pending_ticks == 0; });
         running = tick.keep_running;
         if (tick.stage_transition) {
             wait_for_tick_dropping_backlog();
             continue;
         }
-        draw_frame(game.pending_ticks == 0);
         wait_for_pending_tick();
         game.pending_ticks--;
         if (key[KEY_ESC]) {

@@ -1,14 +1,14 @@
-#include "core/startup.h"
+#include "game/startup.h"
 
 #include "core/angles.h"
 #include "core/fatal_error.h"
-#include "core/game_loop.h"
 #include "core/game_state.h"
-#include "core/settings.h"
 #include "display/playfield.h"
+#include "game/game_loop.h"
+#include "game/prepare_graphics.h"
+#include "game/settings.h"
 #include "player/player.h"
 #include "sound/sound_init.h"
-#include "sprites/prepare_graphics.h"
 
 #include <allegro.h>
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "core/settings_file.h"
 #include "player/player.h"
 
-// The settings file and every key the game reads from or writes to it.
-constexpr const char* SETTINGS_FILE = "init.txt";
-constexpr const char* SETTINGS_SECTION = "Misc";
+// Every key the game reads from or writes to the settings file.
 
 // Scancodes a binding may hold: the library's key array is indexed by them.
 constexpr int FIRST_BINDABLE_SCANCODE = 1;

@@ -1,4 +1,4 @@
-#include "frontend/splash.h"
+#include "display/splash_pictures.h"
 
 #include "core/data_files.h"
 #include "core/fatal_error.h"
@@ -8,13 +8,12 @@
 
 #include <allegro.h>
 
-#include <cstdlib>
-
 namespace {
 
 // Kept from the first screen to the end of the second; every picture load
 // here fills the one palette, so the last picture loaded decides it.
 BITMAP* splash_bitmap;
+BITMAP* press_bitmap;
 PALETTE splash_palette;
 
 constexpr int WAIT_X = 440;
@@ -45,21 +44,20 @@ void show_splash()
     destroy_bitmap(wait);
 }
 
-void press_space_screen()
+void show_press_notice()
 {
-    BITMAP* press = load_picture(PRESS_FILE, "press.bmp");
+    press_bitmap = load_picture(PRESS_FILE, "press.bmp");
     wait_retrace();
     blit(splash_bitmap, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    draw_sprite(screen, press, PRESS_X, PRESS_Y);
-    for (;;) {
-        if (key[KEY_ESC])
-            exit(0);
-        if (key[KEY_SPACE])
-            break;
-        rest(0);
-    }
+    draw_sprite(screen, press_bitmap, PRESS_X, PRESS_Y);
+}
+
+void release_splash()
+{
     destroy_bitmap(splash_bitmap);
-    destroy_bitmap(press);
+    destroy_bitmap(press_bitmap);
+    splash_bitmap = nullptr;
+    press_bitmap = nullptr;
     wait_retrace();
     clear_to_color(screen, 0);
     build_palettes();

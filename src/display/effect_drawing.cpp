@@ -1,4 +1,4 @@
-#include "projectiles/effect_drawing.h"
+#include "display/effect_drawing.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/settings.h"
+#include "game/settings.h"
 
 #include "core/game_state.h"
 #include "player/player.h"

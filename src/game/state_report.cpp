@@ -1,11 +1,9 @@
-#include "core/state_report.h"
+#include "game/state_report.h"
 
 #include "core/game_state.h"
-#include "core/slot_tables.h"
 #include "core/state_hash.h"
+#include "game/entity_tables.h"
 #include "player/player.h"
-#include "projectiles/clouds.h"
-#include "projectiles/enemy_bullets.h"
 #include "sound/ambience.h"
 
 namespace {
@@ -38,25 +36,6 @@ void hash_player(StateHash& h)
         h.add(binding_at(bindings, i));
 }
 
-void hash_clouds(StateHash& h)
-{
-    for (const auto& side : clouds)
-        for (const Cloud& c : side)
-            for (int value : {c.type, c.x, c.y, c.x2, c.y2, c.x_speed, c.y_speed, c.variant, c.life, c.hold})
-                h.add(value);
-}
-
-void hash_enemy_bullets(StateHash& h)
-{
-    for (const auto& side : enemy_bullets)
-        for (const EnemyBullet& b : side)
-            for (int value : {b.type, b.x, b.y, b.x_speed, b.y_speed, b.angle, b.spin, b.timer, b.colour, b.age,
-                              b.frame, b.x_start, b.y_start})
-                h.add(value);
-    h.add(beam_firing);
-    h.add(beam_firing_last);
-}
-
 void hash_ambience(StateHash& h)
 {
     h.add(track_pattern);
@@ -77,16 +56,16 @@ uint64_t state_checksum()
     StateHash h;
     hash_game_state(h);
     hash_player(h);
-    hash_clouds(h);
-    hash_enemy_bullets(h);
+    for (const EntityTable* table : entity_tables)
+        table->hash(h);
     hash_ambience(h);
     return h.value();
 }
 
 std::vector<TableCount> live_table_counts()
 {
-    return {
-        {"clouds", live_slots(clouds)},
-        {"enemy_bullets", live_slots(enemy_bullets)},
-    };
+    std::vector<TableCount> counts;
+    for (const EntityTable* table : entity_tables)
+        counts.push_back({table->name, table->live()});
+    return counts;
 }

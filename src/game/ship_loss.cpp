@@ -1,10 +1,10 @@
-#include "core/ship_loss.h"
+#include "game/ship_loss.h"
 
 #include "core/angles.h"
 #include "core/game_state.h"
-#include "core/new_game.h"
 #include "core/random.h"
 #include "core/scatter.h"
+#include "game/new_game.h"
 #include "player/player.h"
 #include "projectiles/clouds.h"
 #include "sound/effects.h"
@@ -19,7 +19,7 @@ constexpr int DEBRIS_STREAKS = 3;
 // is the ring type; its variant marks the side the hit was seen on.
 struct Explosion {
     int fire_life;
-    int ring_type;
+    CloudType ring_type;
     int ring_life;
     int burst_life;
     int scatter;

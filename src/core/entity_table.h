@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/state_hash.h"
+
+#include <cstddef>
+#include <span>
+
+// One entity table as the game's set-up, its checksum and the simulator's
+// counts see it. Each table defines its entry beside its record; the game
+// lists every entry once.
+struct EntityTable {
+    const char* name;
+    // Frees every slot; draws nothing from the random sequence.
+    void (*clear)();
+    // Adds every slot, free or not, field by field.
+    void (*hash)(StateHash&);
+    int (*live)();
+    // The records' raw bytes, so a test can show that no field escapes the
+    // hash.
+    std::span<std::byte> records;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+// The splash picture with its wait notice, shown while the sprite sets are
+// prepared.
+void show_splash();
+// The splash picture again, now with its press-space notice.
+void show_press_notice();
+// Frees the splash pictures and shows the game palettes on a black screen.
+void release_splash();

@@ -1,0 +1,20 @@
+#include "frontend/press_space.h"
+
+#include "display/splash_pictures.h"
+
+#include <allegro.h>
+
+#include <cstdlib>
+
+void press_space_screen()
+{
+    show_press_notice();
+    for (;;) {
+        if (key[KEY_ESC])
+            exit(0);
+        if (key[KEY_SPACE])
+            break;
+        rest(0);
+    }
+    release_splash();
+}

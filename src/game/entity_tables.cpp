@@ -1,0 +1,21 @@
+#include "game/entity_tables.h"
+
+#include "projectiles/clouds.h"
+#include "projectiles/enemy_bullets.h"
+
+namespace {
+
+const EntityTable* const tables[] = {
+    &cloud_table,
+    &enemy_bullet_table,
+};
+
+} // namespace
+
+const std::span<const EntityTable* const> entity_tables = tables;
+
+void clear_entity_tables()
+{
+    for (const EntityTable* table : entity_tables)
+        table->clear();
+}
