@@ -1,5 +1,6 @@
 #include "game/entity_tables.h"
 
+#include "enemies/enemies.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
 
@@ -7,6 +8,7 @@ namespace {
 
 const EntityTable* const tables[] = {
     &cloud_table,
+    &enemy_table,
     &enemy_bullet_table,
 };
 

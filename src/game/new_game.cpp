@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "display/playfield.h"
+#include "enemies/enemies.h"
 #include "game/entity_tables.h"
 #include "player/player.h"
 #include "projectiles/enemy_bullets.h"
@@ -77,6 +78,7 @@ void new_game()
 void stage_start()
 {
     clear_enemy_bullets();
+    clear_enemies();
     game.stage_intro_timer = STAGE_INTRO_TICKS;
     // No enemy beam sound carries over into the new stage.
     beam_firing = 0;
