@@ -1,6 +1,7 @@
 #include "game/frame.h"
 
 #include "core/game_state.h"
+#include "display/enemy_drawing.h"
 #include "display/hit_test.h"
 #include "display/playfield.h"
 #include "display/retrace.h"
@@ -34,8 +35,10 @@ constexpr int EMPTY_SPACE = 1;
 
 void draw_frame(bool show)
 {
-    if (show)
+    if (show) {
         clear_to_color(display_whole, EMPTY_SPACE);
+        draw_enemies();
+    }
     draw_player();
     draw_enemy_bullets();
     test_for_hits();

@@ -1,6 +1,7 @@
 #include "game/game_tick.h"
 
 #include "core/game_state.h"
+#include "enemies/run_enemies.h"
 #include "game/new_game.h"
 #include "player/controls.h"
 #include "player/player_tick.h"
@@ -37,6 +38,7 @@ TickResult game_tick()
         ambience_step();
     read_controls();
     run_clouds();
+    run_enemies();
     run_enemy_bullets();
 
     TickResult result{count_down_messages(), false};

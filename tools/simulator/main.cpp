@@ -116,6 +116,9 @@ int main(int argc, char** argv)
     while (running && ticks_run < options->ticks) {
         ticks_run++;
         press_actions(input->next());
+        for (const SpawnRequest& spawn : options->spawns)
+            if (spawn.tick == ticks_run && !spawn_enemy(spawn))
+                std::fprintf(stderr, "vt_simulator: no room for the enemy spawned on tick %d\n", ticks_run);
         if (options->invulnerable)
             player.invulnerable = ALWAYS_PROTECTED;
 

@@ -11,7 +11,10 @@ const char* const usage =
     "usage: vt_simulator [--seed N] [--difficulty 0..2] [--stage 1..2] [--ticks N]\n"
     "                    [--input FILE | --random-input N] [--show-every K]\n"
     "                    [--dump-frame TICK FILE] [--invulnerable]\n"
-    "Runs the game headless for N ticks and prints a JSON summary.\n";
+    "                    [--spawn TYPE,SIDE,X,Y[,TICK]]...\n"
+    "Runs the game headless for N ticks and prints a JSON summary.\n"
+    "--spawn places an enemy at pixel (X, Y) of playfield SIDE just before\n"
+    "tick TICK (default 1); TYPE is its number or one of:\n";
 
 bool parse_int(const char* text, int low, int high, int& out)
 {
@@ -56,6 +59,12 @@ std::optional<SimulatorOptions> parse_options(int argc, char** argv)
             options.dump_file = argv[++i];
         } else if (!std::strcmp(option, "--invulnerable"))
             options.invulnerable = true;
+        else if (!std::strcmp(option, "--spawn") && has_value) {
+            const std::optional<SpawnRequest> spawn = parse_spawn(argv[++i]);
+            ok = spawn.has_value();
+            if (spawn)
+                options.spawns.push_back(*spawn);
+        }
         else
             ok = false;
     }
@@ -65,6 +74,7 @@ std::optional<SimulatorOptions> parse_options(int argc, char** argv)
     }
     if (!ok) {
         std::fputs(usage, stderr);
+        std::fprintf(stderr, "  %s\n", spawn_type_names().c_str());
         return std::nullopt;
     }
     return options;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "enemy_spawns.h"
+
 #include <optional>
 #include <string>
+#include <vector>
 
 struct SimulatorOptions {
     int seed = 0;
@@ -14,6 +17,7 @@ struct SimulatorOptions {
     std::optional<int> dump_tick;
     std::string dump_file;
     bool invulnerable = false;
+    std::vector<SpawnRequest> spawns;
 };
 
 // Parses the command line; on a mistake prints the usage and returns nothing.

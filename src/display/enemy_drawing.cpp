@@ -1,0 +1,421 @@
+#include "display/enemy_drawing.h"
+
+#include "core/angles.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "display/effect_drawing.h"
+#include "display/playfield.h"
+#include "enemies/enemies.h"
+#include "sprites/sprite_sets.h"
+
+#include <algorithm>
+
+// Every enemy is composed at draw time from sheet sprites, explosion frames
+// drawn translucently as engine glows, and a few primitives that follow its
+// state: wing beats, gun angles, openings, speed.
+
+namespace {
+
+constexpr int RIM = 1;
+// Translucent wing beats of the flappers.
+constexpr int WING_TINT = 193;
+
+// One enemy's place on its playfield, in pixels, with the drawing steps
+// every composition uses.
+struct Canvas {
+    BITMAP* target;
+    int x, y;
+
+    // A sprite with its top-left corner offset from the enemy's centre.
+    void sprite(const RLE_SPRITE* s, int dx, int dy) const { draw_rle_sprite(target, s, x + dx, y + dy); }
+    void small(int k, int dx, int dy) const { sprite(s_enemy_rles[k], dx, dy); }
+    void large(int k, int dx, int dy) const { sprite(l_enemy_rles[k], dx, dy); }
+
+    // A filled circle with a one-pixel rim.
+    void disc(int cx, int cy, int radius, int colour) const
+    {
+        circlefill(target, cx, cy, radius, colour);
+        circle(target, cx, cy, radius, RIM);
+    }
+
+    // Explosion frame k of a colour set, drawn translucently as a glow.
+    void glow(int colour_set, int k, int px, int py) const
+    {
+        draw_trans_centred(target, explode_rle[colour_set][k], px, py);
+    }
+};
+
+// The pinwheel's gun wings spread as it settles into the playfield.
+void draw_pinwheel(const Canvas& c, const Enemy& e)
+{
+    const int o = e.aux2 / 3;
+    const int dx = angle_x(608, o);
+    const int dy = angle_y(608, o);
+    c.small(3, -34 + dx, 20 + dy);
+    c.small(4, 6 - dx, 20 + dy);
+    c.large(0, -43, -30);
+    c.disc(c.x, c.y + 20, 10, 9);
+    for (int i = 0; i < 6; i++) {
+        const int a = 171 * i + e.aux1;
+        c.disc(c.x + angle_x(a, 9), c.y + 20 + angle_y(a, 9), 3, 8);
+    }
+}
+
+// Four arms open outwards from the body; the lens points along its aim.
+void draw_beamer(const Canvas& c, const Enemy& e)
+{
+    const int o = e.aux1 / 3;
+    c.large(20, -32 + angle_x(640, o), 19 + angle_y(640, o));
+    c.large(21, 11 + angle_x(896, o), 19 + angle_y(896, o));
+    c.large(22, -32 + angle_x(384, o), -71 + angle_y(384, o));
+    c.large(23, 11 + angle_x(128, o), -71 + angle_y(128, o));
+    c.large(19, -34, -33);
+    c.disc(c.x, c.y, 8, 11);
+    c.disc(c.x - angle_x(e.angle, 7), c.y - angle_y(e.angle, 7), 4, 10);
+}
+
+// The wings close up just before the shot and spread again after it.
+void draw_dart(const Canvas& c, const Enemy& e)
+{
+    constexpr int SHOT_DUE = 31;
+    constexpr int JUST_FIRED = 4969;
+    constexpr int DISARMED = 5000;
+    int w = -3;
+    if (e.fire_timer < SHOT_DUE)
+        w = (30 - e.fire_timer) / 5 - 3;
+    if (e.fire_timer > JUST_FIRED)
+        w = 3 - (DISARMED - e.fire_timer) / 5;
+    c.small(0, -8, -8);
+    c.small(1, -15 - w, -11);
+    c.small(2, 3 + w, -11);
+}
+
+// Its glow swells and six sparks draw in while the next volley charges.
+void draw_scatter_gunship(const Canvas& c, const Enemy& e)
+{
+    constexpr int CHARGING = 50;
+    c.large(1, -54, -36);
+    if (e.fire_timer < CHARGING) {
+        const int charge = CHARGING - e.fire_timer;
+        const int k = random_below(3) + charge / 7 + 5;
+        c.glow(1, k, c.x, c.y + 15);
+        const TranslucentMode translucent;
+        for (int i = 0; i < 6; i++) {
+            const int a = 171 * i;
+            const int d = e.fire_timer + 10;
+            const int r = charge / 12;
+            const int cx = c.x + angle_x(a, d);
+            const int cy = c.y + 15 + angle_y(a, d);
+            const int inner = random_below(2) + r;
+            circlefill(c.target, cx, cy, inner, 81);
+            const int outer = random_below(5) + r;
+            circlefill(c.target, cx, cy, outer, 145);
+        }
+    } else {
+        c.glow(1, random_below(3) + 5, c.x, c.y + 15);
+    }
+}
+
+void draw_twin_gunship(const Canvas& c, const Enemy& e)
+{
+    c.large(2, -44, -34);
+    c.disc(c.x, c.y, 15, 9);
+    c.disc(c.x + angle_x(e.angle, 14), c.y + angle_y(e.angle, 14), 3, 8);
+    const int k = random_below(3) + 5;
+    c.glow(0, k, c.x - 33, c.y);
+    c.glow(0, k, c.x + 33, c.y);
+}
+
+// Three frames of the opening shell, with a jittering core glow.
+void draw_pod(const Canvas& c, const Enemy& e, int first_frame, int colour_set, int smallest_glow)
+{
+    const int f = std::clamp(e.aux1 / 5, 0, 2);
+    c.large(first_frame + f, -23, -19);
+    const int k = random_below(3) + smallest_glow;
+    const int v = random_below(3);
+    const int u = random_below(3);
+    c.glow(colour_set, k, c.x + u - 1, c.y + v - 1);
+}
+
+// Five bodies banking with the sideways speed, each with where its two
+// engines sit (escorts have one).
+struct Bank {
+    int sprite;
+    int glow_a, glow_b;
+};
+
+const Bank& bank_for(int x_speed, const Bank (&banks)[5])
+{
+    if (x_speed < -600)
+        return banks[0];
+    if (x_speed < -150)
+        return banks[1];
+    if (x_speed < 151)
+        return banks[2];
+    if (x_speed < 601)
+        return banks[3];
+    return banks[4];
+}
+
+void draw_swooper(const Canvas& c, const Enemy& e)
+{
+    constexpr Bank banks[5] = {{7, -4, 4}, {6, -5, 6}, {5, -5, 6}, {8, -5, 6}, {9, -3, 5}};
+    const Bank& b = bank_for(e.x_speed, banks);
+    const int k = random_below(4) + 2;
+    const int jitter_a = random_below(2);
+    c.glow(2, k, c.x + b.glow_a, c.y + 10 - jitter_a);
+    const int jitter_b = random_below(2);
+    c.glow(2, k, c.x + b.glow_b, c.y + 10 - jitter_b);
+    c.small(b.sprite, -14, -10);
+}
+
+// Its fins wave with the game's tick.
+void draw_diver(const Canvas& c)
+{
+    const int w = angle_x(game.tick_count * 32, 2);
+    c.small(10, -13, -11);
+    c.small(11, -13 - w, 4);
+    c.small(12, 2 + w, 4);
+}
+
+// Four arms slide out as it enters; the bar with its two guns turns.
+void draw_crossfire(const Canvas& c, const Enemy& e)
+{
+    c.large(10, -31 - e.aux1 / 5, -31);
+    c.large(11, -3 + e.aux1 / 5, -31);
+    c.large(12, -31 - e.aux2 / 5, 0);
+    c.large(13, -3 + e.aux2 / 5, 0);
+    c.large(9, -22, -22);
+    c.disc(c.x, c.y, 9, 14);
+    for (int end : {0, ANGLE_HALF_TURN}) {
+        const int a = e.angle + end;
+        c.disc(c.x + angle_x(a, 9), c.y + angle_y(a, 9), 3, 13);
+    }
+}
+
+// Four plates open out diagonally from the core.
+void draw_heavy_gunship(const Canvas& c, const Enemy& e)
+{
+    const int o = e.aux1 / 2;
+    const int p = angle_x(640, o);
+    const int q = angle_y(640, o);
+    const int r = angle_x(384, o);
+    const int t = angle_y(384, o);
+    c.large(15, -28 + p, -28 + q);
+    c.large(16, -1 - p, -28 + q);
+    c.large(17, -25 + r, -1 + t);
+    c.large(18, -1 - r, -1 + t);
+    c.large(14, -13, -13);
+    c.glow(2, random_below(3) + 6, c.x, c.y);
+}
+
+// A wing beat: a translucent triangle from the root through the wing's
+// tip now and one tick ago, mirrored on the left.
+struct WingBeat {
+    int root, tip_offset, length;
+};
+
+void draw_wing_beats(const Canvas& c, const Enemy& e, const WingBeat& w)
+{
+    const TranslucentMode translucent;
+    triangle(c.target, c.x + w.root, c.y, c.x + w.tip_offset + angle_x(e.aux1, w.length),
+             c.y + angle_y(e.aux1, w.length), c.x + w.tip_offset + angle_x(e.aux2, w.length),
+             c.y + angle_y(e.aux2, w.length), WING_TINT);
+    const int left_now = ANGLE_FULL_TURN - e.aux1;
+    const int left_before = ANGLE_FULL_TURN - e.aux2;
+    triangle(c.target, c.x - w.root, c.y, c.x - w.tip_offset - angle_x(left_now, w.length),
+             c.y - angle_y(left_now, w.length), c.x - w.tip_offset - angle_x(left_before, w.length),
+             c.y - angle_y(left_before, w.length), WING_TINT);
+}
+
+// How far the wing halves of the body close in with the beat.
+int wing_shift(const Enemy& e)
+{
+    return (e.aux1 + 256) / 150;
+}
+
+void draw_flapper(const Canvas& c, const Enemy& e)
+{
+    draw_wing_beats(c, e, {5, 5, 25});
+    const int w = wing_shift(e);
+    c.small(13, -13 + w, -11);
+    c.small(14, 4 - w, -11);
+    c.disc(c.x, c.y, 3, 16);
+}
+
+void draw_twin_flapper(const Canvas& c, const Enemy& e)
+{
+    draw_wing_beats(c, e, {3, 5, 21});
+    const int w = std::clamp(wing_shift(e), -2, 2);
+    c.small(15, -7 + w, 2);
+    c.small(16, -w, 2);
+    c.small(17, -7, -8);
+}
+
+// Its wings leave a fading trail of the last three beats.
+void draw_flapper_gunner(const Canvas& c, const Enemy& e)
+{
+    constexpr int R = 41;
+    struct Sweep {
+        int from, to, colour;
+    };
+    const Sweep sweeps[3] = {{e.aux1, e.aux2, 33}, {e.aux2, e.trail1, 81}, {e.trail1, e.trail2, 145}};
+    {
+        const TranslucentMode translucent;
+        for (const Sweep& s : sweeps)
+            triangle(c.target, c.x + 19, c.y - 14, c.x + 14 + angle_x(s.from, R), c.y - 14 + angle_y(s.from, R),
+                     c.x + 14 + angle_x(s.to, R), c.y - 14 + angle_y(s.to, R), s.colour);
+        for (const Sweep& s : sweeps) {
+            const int from = ANGLE_FULL_TURN - s.from;
+            const int to = ANGLE_FULL_TURN - s.to;
+            triangle(c.target, c.x - 19, c.y - 14, c.x - 14 - angle_x(from, R), c.y - 14 - angle_y(from, R),
+                     c.x - 14 - angle_x(to, R), c.y - 14 - angle_y(to, R), s.colour);
+        }
+    }
+    rectfill(c.target, c.x - 8, c.y - 12, c.x + 8, c.y - 6, 9);
+    hline(c.target, c.x - 8, c.y - 13, c.x + 8, RIM);
+    hline(c.target, c.x - 8, c.y - 5, c.x + 8, RIM);
+    const int w = wing_shift(e);
+    c.large(29, -23 + w, -24);
+    c.large(30, 4 - w, -24);
+}
+
+// One prepared frame of the flower's turn; the two playfields turn their
+// flowers opposite ways.
+void draw_flower(const Canvas& c, const Enemy& e, int side, int set)
+{
+    const int count = flower_frame_counts[set];
+    const int frame = std::clamp(side == 0 ? e.angle : count - e.angle, 0, count - 1);
+    const rle_struct& f = flowers[set][frame];
+    draw_rle_sprite(c.target, f.sprite, c.x - f.x, c.y - f.y);
+}
+
+void draw_rotor(const Canvas& c, const Enemy& e)
+{
+    c.disc(c.x, c.y, 20, 14);
+    for (int i = 0; i < 8; i++) {
+        const int a = 128 * i + e.angle;
+        c.disc(c.x + angle_x(a, 21), c.y + angle_y(a, 21), 4, 13);
+    }
+    for (int i = 0; i < 4; i++) {
+        const int a = ANGLE_FULL_TURN - (256 * i + e.angle);
+        c.disc(c.x + angle_x(a, 9), c.y + angle_y(a, 9), 4, 10);
+    }
+}
+
+// Three satellites round a core, all growing with the mine's scale.
+void draw_mine(const Canvas& c, const Enemy& e)
+{
+    struct MineColours {
+        int centre, satellites;
+    };
+    constexpr MineColours colours[3] = {{8, 9}, {12, 16}, {10, 11}};
+    const MineColours& m = colours[std::clamp(e.aux2, 0, 2)];
+    const int r = e.aux1 * 7 / 100;
+    const int d = e.aux1 * 14 / 100;
+    for (int a : {e.angle, e.angle + 341, e.angle - 341})
+        c.disc(c.x + angle_x(a, d), c.y + angle_y(a, d), r, m.satellites);
+    c.disc(c.x, c.y, e.aux1 / 10, m.centre);
+}
+
+void draw_escort(const Canvas& c, const Enemy& e)
+{
+    constexpr Bank banks[5] = {{20, 3, 0}, {19, 1, 0}, {18, 0, 0}, {21, -1, 0}, {22, -3, 0}};
+    const Bank& b = bank_for(e.x_speed, banks);
+    const int k = random_below(4) + 2;
+    const int jitter = random_below(2);
+    c.glow(1, k, c.x + b.glow_a, c.y + 10 - jitter);
+    c.small(b.sprite, -9, -10);
+}
+
+} // namespace
+
+void draw_enemy(int side, int slot)
+{
+    const Enemy& e = enemies[side][slot];
+    const Canvas c{display[side], e.x / UNITS_PER_PIXEL, e.y / UNITS_PER_PIXEL};
+    switch (e.type) {
+    case ENEMY_PINWHEEL:
+        draw_pinwheel(c, e);
+        break;
+    case ENEMY_BEAMER:
+        draw_beamer(c, e);
+        break;
+    case ENEMY_DART:
+        draw_dart(c, e);
+        break;
+    case ENEMY_SCATTER_GUNSHIP:
+        draw_scatter_gunship(c, e);
+        break;
+    case ENEMY_TWIN_GUNSHIP:
+        draw_twin_gunship(c, e);
+        break;
+    case ENEMY_POD:
+        draw_pod(c, e, 3, 0, 5);
+        break;
+    case ENEMY_BIG_POD:
+        draw_pod(c, e, 6, 1, 3);
+        break;
+    case ENEMY_SWOOPER:
+        draw_swooper(c, e);
+        break;
+    case ENEMY_DIVER:
+        draw_diver(c);
+        break;
+    case ENEMY_CROSSFIRE:
+        draw_crossfire(c, e);
+        break;
+    case ENEMY_HEAVY_GUNSHIP:
+        draw_heavy_gunship(c, e);
+        break;
+    case ENEMY_FLAPPER:
+        draw_flapper(c, e);
+        break;
+    case ENEMY_TRIDENT:
+        draw_flower(c, e, side, 0);
+        break;
+    case ENEMY_STARBURST:
+        draw_flower(c, e, side, 1);
+        break;
+    case ENEMY_QUAD_GUN:
+        draw_flower(c, e, side, 2);
+        break;
+    case ENEMY_SCATTERER:
+        draw_flower(c, e, side, 3);
+        break;
+    case ENEMY_CURLER:
+        draw_flower(c, e, side, 4);
+        break;
+    case ENEMY_TWIN_FLAPPER:
+        draw_twin_flapper(c, e);
+        break;
+    case ENEMY_FLAPPER_GUNNER:
+        draw_flapper_gunner(c, e);
+        break;
+    case ENEMY_ROTOR:
+        draw_rotor(c, e);
+        break;
+    case ENEMY_MINE:
+        draw_mine(c, e);
+        break;
+    case ENEMY_ESCORT:
+        draw_escort(c, e);
+        break;
+    // The bosses' pictures depend on the boss record as well; they have no
+    // drawing yet.
+    case BOSS_CORE:
+    case BOSS_ORBIT:
+    case BOSS_SWAP:
+    case BOSS_CARRIER:
+    case ENEMY_NONE:
+        break;
+    }
+}
+
+void draw_enemies()
+{
+    for (int side = 0; side < SIDE_COUNT; side++)
+        for (int slot = 0; slot < ENEMY_SLOTS; slot++)
+            if (enemies[side][slot].type != ENEMY_NONE)
+                draw_enemy(side, slot);
+}

@@ -1,0 +1,125 @@
+#include "core/angles.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "enemies/enemies.h"
+#include "enemies/enemy_behaviours.h"
+#include "enemies/enemy_guns.h"
+#include "enemies/enemy_movement.h"
+#include "player/player.h"
+#include "projectiles/enemy_bullets.h"
+#include "sound/effects.h"
+
+namespace {
+
+enum BeamerPhase : int32_t {
+    BEAMER_ENTRY = 0,
+    BEAMER_AIMING = 1,
+    BEAMER_FIRING = 2,
+    BEAMER_LEAVING = 3,
+};
+
+constexpr int AIMING_TICKS = 100;
+// The beam's countdown: it charges quickly down to CHARGED, then burns.
+constexpr int BEAM_TICKS = 300;
+constexpr int BEAM_CHARGED = 180;
+constexpr int BEAM_CHARGE_RATE = 3;
+constexpr int LEAVING_TICKS = 500;
+constexpr int WIDEST_OPENING = 60;
+constexpr int BRIGHTEST_GLOW = 5;
+constexpr int GLOW_STEP_TICKS = 5;
+constexpr int BRAKE = 950;
+// Each beam segment lives one tick; the beamer makes a fresh one every tick.
+constexpr int BEAM_SEGMENT_LIFE = 2;
+
+// Easy beamers do not aim; the others turn faster on hard.
+int aiming_step()
+{
+    constexpr int steps[DIFFICULTY_COUNT] = {0, 4, 6};
+    return steps[game.difficulty];
+}
+
+void open_and_aim(int side, int slot)
+{
+    Enemy& e = enemies[side][slot];
+    scale_speed(side, slot, BRAKE);
+    move_enemy(side, slot);
+    if (e.aux1 < WIDEST_OPENING)
+        e.aux1++;
+    if (aiming_step() > 0)
+        steer_towards(side, slot, player.x, player.y, aiming_step());
+    e.step_timer--;
+    if (e.step_timer % GLOW_STEP_TICKS == 0 && e.aux2 < BRIGHTEST_GLOW)
+        e.aux2++;
+    if (e.step_timer < 1) {
+        e.step = BEAMER_FIRING;
+        e.step_timer = BEAM_TICKS;
+        const int freq = 700 + random_below(50);
+        play_effect_volume(side, SND_BEAM1, freq, 200, e.x);
+    }
+}
+
+void fire_beam(int side, int slot)
+{
+    Enemy& e = enemies[side][slot];
+    const Muzzle at = point_along(e.x, e.y, e.angle + ANGLE_HALF_TURN, 4000);
+    const int beam = fire_along(side, EB_BEAM, 0, at.x, at.y, e.angle, 4000);
+    steer_towards(side, slot, player.x, player.y, 1);
+    if (beam != -1) {
+        EnemyBullet& b = enemy_bullets[side][beam];
+        b.timer = BEAM_SEGMENT_LIFE;
+        // The beam's look follows the countdown: charging, burning, fading.
+        b.colour = e.step_timer;
+        b.age = 0;
+    }
+    if (e.step_timer - BEAM_CHARGE_RATE > BEAM_CHARGED)
+        e.step_timer -= BEAM_CHARGE_RATE;
+    else
+        e.step_timer--;
+    if (e.step_timer < 1) {
+        e.step = BEAMER_LEAVING;
+        e.x_speed = 0;
+        e.y_speed = 0;
+        e.step_timer = LEAVING_TICKS;
+    }
+}
+
+// Closes up and sinks out ever faster through the bottom edge.
+void sink_away(int side, int slot)
+{
+    Enemy& e = enemies[side][slot];
+    if (e.aux1 > 0)
+        e.aux1--;
+    e.step_timer--;
+    if (e.step_timer % GLOW_STEP_TICKS == 0 && e.aux2 > 0)
+        e.aux2--;
+    e.y_speed += enemy_types[e.type].sink_accel;
+    scale_speed(side, slot, BRAKE);
+    move_enemy(side, slot);
+}
+
+} // namespace
+
+void run_beamer(int side, int slot)
+{
+    Enemy& e = enemies[side][slot];
+    switch (static_cast<BeamerPhase>(e.step)) {
+    case BEAMER_ENTRY:
+        if (e.step_timer < 1) {
+            e.step = BEAMER_AIMING;
+            e.step_timer = AIMING_TICKS;
+        } else {
+            e.step_timer--;
+            move_enemy(side, slot);
+        }
+        break;
+    case BEAMER_AIMING:
+        open_and_aim(side, slot);
+        break;
+    case BEAMER_FIRING:
+        fire_beam(side, slot);
+        break;
+    case BEAMER_LEAVING:
+        sink_away(side, slot);
+        break;
+    }
+}

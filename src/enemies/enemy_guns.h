@@ -1,0 +1,20 @@
+#pragma once
+
+#include "projectiles/enemy_bullets.h"
+
+// What enemy guns share: where a muzzle is, bullets fired along a
+// direction, and the common aimed shot.
+
+struct Muzzle {
+    int x, y;
+};
+
+// The point `distance` along angle `a` from (x, y).
+Muzzle point_along(int x, int y, int a, int distance);
+
+// A bullet at (x, y) flying at `speed` along `a`, pointing that way. Returns
+// its slot or -1 when the side's bullet table is full.
+int fire_along(int side, EnemyBulletType type, int colour, int x, int y, int a, int speed);
+
+// The single shot at the ship that small enemies fire, with its sound.
+void fire_aimed_shot(int side, int slot);

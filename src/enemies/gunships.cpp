@@ -1,0 +1,234 @@
+#include "core/angles.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "enemies/enemies.h"
+#include "enemies/enemy_behaviours.h"
+#include "enemies/enemy_guns.h"
+#include "enemies/enemy_movement.h"
+#include "player/player.h"
+#include "projectiles/clouds.h"
+#include "sound/effects.h"
+
+namespace {
+
+enum GunshipPhase : int32_t {
+    GUNSHIP_ENTRY = 0,
+    GUNSHIP_HOVER = 1,
+    GUNSHIP_LEAVING = 2,
+};
+
+constexpr int HOVER_TICKS = 250;
+constexpr int HOVER_BRAKE = 970;
+constexpr int CLIMB_BRAKE = 950;
+constexpr int BLAST_VOLUME = 150;
+// The pods open once this many hover ticks are left and close over the
+// last few.
+constexpr int OPENING_START = 199;
+
+// Nine orbs scattered round the ship's direction, from under the nose.
+void fire_scatter(int side, Enemy& e, int slot)
+{
+    constexpr int NOSE = 15000;
+    const int b = angle_to_player(side, slot);
+    for (int i = 0; i < 9; i++) {
+        int t = b + random_below(64);
+        t -= random_below(64);
+        const int speed = 3000 + random_below(2000);
+        fire_along(side, EB_ORB, 1, e.x, e.y + NOSE, t, speed);
+    }
+    create_cloud(side, CL_RING, 1, e.x, e.y + NOSE, 0, 0, 20);
+    e.fire_timer = 150 - 20 * game.difficulty;
+    const int freq = 1100 + random_below(50);
+    play_effect_volume(side, SND_BLAST, freq, BLAST_VOLUME, e.x);
+}
+
+// A burst is a fireball along the heading, then three twin volleys at
+// where the ship was when the burst began.
+void fire_twin(int side, Enemy& e, int slot)
+{
+    constexpr int VOLLEYS = 3;
+    constexpr int NOSE = 15000;
+    constexpr int AIM_DISTANCE = 100000;
+    constexpr int GUN_OFFSET = 33000;
+    if (e.burst_count == VOLLEYS) {
+        const Muzzle nose = point_along(e.x, e.y, e.angle, NOSE);
+        fire_along(side, EB_FIREBALL, 0, nose.x, nose.y, e.angle, 4000);
+        const int life = 20 + random_below(5);
+        create_cloud(side, CL_BURST, 0, nose.x, nose.y, 0, 0, life);
+        const int g = angle_to_player(side, slot);
+        const Muzzle aim = point_along(e.x, e.y, g, AIM_DISTANCE);
+        e.path_x[0] = aim.x;
+        e.path_y[0] = aim.y;
+        const int freq = 1100 + random_below(50);
+        play_effect_volume(side, SND_BLAST, freq, BLAST_VOLUME, e.x);
+    }
+    for (int gun_x : {e.x - GUN_OFFSET, e.x + GUN_OFFSET}) {
+        const int a = angle_between(gun_x, e.y, e.path_x[0], e.path_y[0]);
+        fire_along(side, EB_ORB, 0, gun_x, e.y, a, 4000);
+        const int life = 15 + random_below(5);
+        create_cloud(side, CL_BURST, 0, gun_x, e.y, 0, 0, life);
+    }
+    const int freq = 1800 + random_below(50);
+    play_effect_volume(side, SND_ZAP, freq, 30, e.x);
+    e.burst_count--;
+    e.fire_timer = 12 - 2 * game.difficulty;
+    if (e.burst_count == 0) {
+        e.burst_count = VOLLEYS;
+        e.fire_timer = 120 - 10 * game.difficulty;
+    }
+}
+
+// One ember at the ship.
+void fire_pod(int side, Enemy& e, int slot)
+{
+    struct PodGun {
+        int speed, colour, interval, freq;
+    };
+    constexpr PodGun pod{3500, 0, 60, 600};
+    constexpr PodGun big_pod{4000, 1, 50, 800};
+    const PodGun& gun = e.type == ENEMY_BIG_POD ? big_pod : pod;
+    const int b = angle_to_player(side, slot);
+    fire_along(side, EB_EMBER, gun.colour, e.x, e.y, b, gun.speed);
+    const int life = 20 + random_below(5);
+    create_cloud(side, CL_BURST, gun.colour, e.x, e.y, 0, 0, life);
+    e.fire_timer = gun.interval - 10 * game.difficulty;
+    const int freq = gun.freq + random_below(50);
+    play_effect_volume(side, SND_SHOT, freq, BLAST_VOLUME, e.x);
+}
+
+// Three rings of orbs in turn: five huge, eight large, twelve small.
+void fire_heavy(int side, Enemy& e, int slot)
+{
+    struct Ring {
+        EnemyBulletType type;
+        int count;
+        int colour;
+        int speed;
+        int pause;
+        int next;
+        int freq;
+    };
+    const Ring rings[3] = {
+        {EB_ORB_HUGE, 5, 2, 2500, 15, 1, 1800},
+        {EB_ORB_LARGE, 8, 1, 3000, 15, 2, 1500},
+        {EB_ORB, 12, 0, 3500, 80 - 15 * game.difficulty, 0, 1200},
+    };
+    const Ring& ring = rings[e.aux2 == 1 || e.aux2 == 2 ? e.aux2 : 0];
+    const int b = angle_to_player(side, slot) + ANGLE_HALF_TURN;
+    for (int i = 0; i < ring.count; i++)
+        fire_along(side, ring.type, ring.colour, e.x, e.y, b + ANGLE_FULL_TURN * i / ring.count, ring.speed);
+    create_cloud(side, CL_BURST, ring.colour, e.x, e.y, 0, 0, 20);
+    e.fire_timer = ring.pause;
+    e.aux2 = ring.next;
+    const int freq = ring.freq + random_below(50);
+    play_effect_volume(side, SND_BLAST, freq, 100, e.x);
+}
+
+// The pods open their shells partway through the hover, holding their fire
+// meanwhile, and close them at its end.
+void work_shell(Enemy& e, int ticks_left, int widest)
+{
+    if (ticks_left <= widest - 1)
+        e.aux1--;
+    else if (ticks_left <= OPENING_START && e.aux1 <= widest - 1) {
+        e.aux1++;
+        e.fire_timer++;
+    }
+}
+
+void fire(int side, Enemy& e, int slot)
+{
+    switch (e.type) {
+    case ENEMY_SCATTER_GUNSHIP:
+        fire_scatter(side, e, slot);
+        break;
+    case ENEMY_TWIN_GUNSHIP:
+        fire_twin(side, e, slot);
+        break;
+    case ENEMY_POD:
+    case ENEMY_BIG_POD:
+        fire_pod(side, e, slot);
+        break;
+    case ENEMY_HEAVY_GUNSHIP:
+        fire_heavy(side, e, slot);
+        break;
+    // Not gunships.
+    case ENEMY_NONE:
+    case ENEMY_PINWHEEL:
+    case ENEMY_BEAMER:
+    case ENEMY_DART:
+    case ENEMY_SWOOPER:
+    case ENEMY_DIVER:
+    case ENEMY_CROSSFIRE:
+    case BOSS_CORE:
+    case ENEMY_FLAPPER:
+    case ENEMY_TRIDENT:
+    case ENEMY_STARBURST:
+    case ENEMY_QUAD_GUN:
+    case ENEMY_SCATTERER:
+    case ENEMY_CURLER:
+    case ENEMY_TWIN_FLAPPER:
+    case ENEMY_FLAPPER_GUNNER:
+    case BOSS_ORBIT:
+    case ENEMY_ROTOR:
+    case BOSS_SWAP:
+    case ENEMY_MINE:
+    case BOSS_CARRIER:
+    case ENEMY_ESCORT:
+        break;
+    }
+}
+
+void hover(int side, int slot)
+{
+    constexpr int POD_SHELL = 15;
+    constexpr int HEAVY_SHELL = 17;
+    Enemy& e = enemies[side][slot];
+    scale_speed(side, slot, HOVER_BRAKE);
+    move_enemy(side, slot);
+    const int ticks_left = e.step_timer - 1;
+    e.step_timer = ticks_left;
+    if (e.type == ENEMY_TWIN_GUNSHIP)
+        steer_towards(side, slot, player.x, player.y, enemy_types[e.type].turn_rate);
+    else if (e.type == ENEMY_POD || e.type == ENEMY_BIG_POD)
+        work_shell(e, ticks_left, POD_SHELL);
+    else if (e.type == ENEMY_HEAVY_GUNSHIP)
+        work_shell(e, ticks_left, HEAVY_SHELL);
+
+    if (e.fire_timer >= 1)
+        e.fire_timer--;
+    else
+        fire(side, e, slot);
+    if (e.step_timer < 1) {
+        e.step = GUNSHIP_LEAVING;
+        e.x_speed = 0;
+        e.y_speed = 0;
+    }
+}
+
+} // namespace
+
+void run_gunship(int side, int slot)
+{
+    Enemy& e = enemies[side][slot];
+    switch (static_cast<GunshipPhase>(e.step)) {
+    case GUNSHIP_ENTRY:
+        if (e.step_timer < 1) {
+            e.step = GUNSHIP_HOVER;
+            e.step_timer = HOVER_TICKS;
+        } else {
+            e.step_timer--;
+            move_enemy(side, slot);
+        }
+        break;
+    case GUNSHIP_HOVER:
+        hover(side, slot);
+        break;
+    case GUNSHIP_LEAVING:
+        // Climbs out ever faster through the top edge.
+        e.y_speed -= enemy_types[e.type].speed;
+        scale_speed(side, slot, CLIMB_BRAKE);
+        move_enemy(side, slot);
+        break;
+    }
+}
