@@ -92,4 +92,56 @@ TEST(Simulator, RefusesUnknownActionsInAScript)
     std::remove(path);
 }
 
+std::string table_count(const std::string& json, const std::string& table, const std::string& count)
+{
+    std::smatch match;
+    const std::regex pattern("\"" + table + "\": \\{\"live\": ([0-9]+), \"peak\": ([0-9]+)\\}");
+    if (!std::regex_search(json, match, pattern))
+        return {};
+    return count == "live" ? match[1].str() : match[2].str();
+}
+
+TEST(Simulator, SpawnsAnEnemyByNameOrNumberOnItsTick)
+{
+    const std::string by_name = simulate({"--ticks", "60", "--spawn", "pinwheel,1,100,40,10"});
+    const std::string by_number = simulate({"--ticks", "60", "--spawn", "3,1,100,40,10"});
+    EXPECT_EQ(table_count(by_name, "enemies", "live"), "1") << by_name;
+    EXPECT_EQ(field(by_name, "checksum"), field(by_number, "checksum"));
+    EXPECT_NE(field(by_name, "checksum"), field(simulate({"--ticks", "60"}), "checksum"));
+
+    EXPECT_EQ(table_count(simulate({"--ticks", "9", "--spawn", "dart,0,100,40,10"}), "enemies", "peak"), "0");
+    EXPECT_EQ(table_count(simulate({"--ticks", "10", "--spawn", "dart,0,100,40,10"}), "enemies", "peak"), "1");
+}
+
+TEST(Simulator, ASpawnedDiversShotCostsAShip)
+{
+    // Straight above the ship, the diver fires at it on its 50th tick.
+    const std::string json = simulate({"--ticks", "100", "--spawn", "diver,0,160,100"});
+    EXPECT_EQ(field(json, "lives"), "1") << json;
+    EXPECT_EQ(field(json, "score"), "0");
+    EXPECT_EQ(field(simulate({"--ticks", "100", "--spawn", "diver,0,160,100", "--invulnerable"}), "lives"), "2");
+}
+
+TEST(Simulator, ASpawnedEnemyShowsInTheFrameDump)
+{
+    char path[] = "/tmp/vt-frame-XXXXXX.bmp";
+    close(mkstemps(path, 4));
+    simulate({"--ticks", "2", "--spawn", "rotor,1,100,200", "--dump-frame", "1", path});
+    PALETTE palette;
+    BITMAP* frame = load_bitmap(path, palette);
+    std::remove(path);
+    ASSERT_NE(frame, nullptr);
+    // The rotor's light grey disc, 20 pixels round its centre, in the right
+    // playfield; the left one stays empty there.
+    EXPECT_EQ(getpixel(frame, 320 + 100, 200 + 2), 14);
+    EXPECT_EQ(getpixel(frame, 100, 202), 1);
+    destroy_bitmap(frame);
+}
+
+TEST(Simulator, RefusesSpawnsItCannotPlace)
+{
+    for (const char* spawn : {"nosuch,0,10,10", "9,2,10,10", "9,0,10", "9,0,10,10,0", "7,0,10,10"})
+        EXPECT_EQ(exit_status({"--spawn", spawn}), 2) << spawn;
+}
+
 } // namespace
