@@ -61,7 +61,7 @@ void open_and_aim(int side, int slot)
 void fire_beam(int side, int slot)
 {
     Enemy& e = enemies[side][slot];
-    const Muzzle at = point_along(e.x, e.y, e.angle + ANGLE_HALF_TURN, 4000);
+    const Point at = point_along(e.x, e.y, e.angle + ANGLE_HALF_TURN, 4000);
     const int beam = fire_along(side, EB_BEAM, 0, at.x, at.y, e.angle, 4000);
     steer_towards(side, slot, player.x, player.y, 1);
     if (beam != -1) {

@@ -53,7 +53,7 @@ void run_pinwheel(int side, int slot)
     if (e.y > FALL_SILENT && e.aux2 > 0)
         e.aux2--;
     e.aux1 = wrapped(e.aux1 + e.spin);
-    const Muzzle gun{e.x - angle_x(e.angle, 2000), e.y - angle_y(e.angle, 2000) + 20000};
+    const Point gun{e.x - angle_x(e.angle, 2000), e.y - angle_y(e.angle, 2000) + 20000};
 
     if (e.fire_timer < 1) {
         if (e.burst_count < 1) {
@@ -66,7 +66,7 @@ void run_pinwheel(int side, int slot)
             play_effect_volume(side, SND_SHOT, freq, 150, e.x);
             for (int i = 0; i < BARRELS; i++) {
                 const int a = e.aux1 + BARREL_STEP * i;
-                const Muzzle at = point_along(gun.x, gun.y, a, 11000);
+                const Point at = point_along(gun.x, gun.y, a, 11000);
                 const int bullet = create_enemy_bullet(side, EB_SPINNER, 0, at.x, at.y, e.x_speed + angle_x(a, 2000),
                                                        e.y_speed + angle_y(a, 2000), 0);
                 if (bullet == -1)
@@ -106,7 +106,7 @@ void run_crossfire(int side, int slot)
         for (int gun = 0; gun < 2; gun++) {
             const int facing = e.angle + ANGLE_HALF_TURN * gun;
             const int spin = gun == 0 ? e.spin : -e.spin;
-            const Muzzle at = point_along(e.x, e.y, facing, 9000);
+            const Point at = point_along(e.x, e.y, facing, 9000);
             const int life = 12 + random_below(4);
             create_cloud(side, CL_BURST, 2, at.x, at.y, e.x_speed, e.y_speed, life);
             for (int k = -1; k <= 1; k++) {
@@ -130,7 +130,7 @@ void run_trident(int side, int slot)
     e.fire_timer--;
     if (e.fire_timer < 1) {
         for (int a : {e.aux1, e.aux1 + 341, e.aux1 - 341}) {
-            const Muzzle at = point_along(e.x, e.y + 9000, a, 7000);
+            const Point at = point_along(e.x, e.y + 9000, a, 7000);
             create_arrow(side, at.x, at.y, a, 2);
         }
         play_effect_volume(side, SND_TAP, 1700, LOUD, e.x);
@@ -144,7 +144,7 @@ void dart_ring(int side, const Enemy& e, int count, int step, int speed, int col
 {
     for (int i = 0; i < count; i++) {
         const int a = e.aux1 + step * i;
-        const Muzzle at = point_along(e.x, e.y + 9000, a, 7000);
+        const Point at = point_along(e.x, e.y + 9000, a, 7000);
         create_dart(side, at.x, at.y, angle_x(a, speed), angle_y(a, speed), a, colour, spin);
     }
 }
@@ -178,7 +178,7 @@ void run_quad_gun(int side, int slot)
     if (e.fire_timer < 1) {
         const int m = angle_to_player(side, slot);
         for (int i = 0; i < 4; i++) {
-            const Muzzle at = point_along(e.x, e.y + 9000, e.aux1 + 256 * i, 30000);
+            const Point at = point_along(e.x, e.y + 9000, e.aux1 + 256 * i, 30000);
             create_arrow(side, at.x, at.y, m, 1);
         }
         e.fire_timer = 100 - 15 * game.difficulty;
@@ -197,7 +197,7 @@ void run_scatterer(int side, int slot)
         const int m = random_below(ANGLE_FULL_TURN);
         const int colour = random_below(3);
         for (int a : {m, m + ANGLE_HALF_TURN}) {
-            const Muzzle at = point_along(e.x, e.y + 16000, a, 10000);
+            const Point at = point_along(e.x, e.y + 16000, a, 10000);
             create_arrow(side, at.x, at.y, a, colour);
         }
         play_effect_volume(side, SND_TAP, 1300, 100, e.x);
@@ -215,7 +215,7 @@ void run_curler(int side, int slot)
     if (e.fire_timer < 1) {
         const int h = random_below(ANGLE_FULL_TURN);
         const int t = random_sign(1);
-        const Muzzle at = point_along(e.x, e.y + 16000, h, 10000);
+        const Point at = point_along(e.x, e.y + 16000, h, 10000);
         create_star(side, at.x, at.y, angle_x(h, 1500), angle_y(h, 1500), h, 0, t);
         e.fire_timer = 30 - 5 * game.difficulty;
         play_effect_volume(side, SND_TONE, 1900, LOUD, e.x);
@@ -231,7 +231,7 @@ void run_rotor(int side, int slot)
     e.fire_timer--;
     if (e.fire_timer < 1) {
         const int l = random_below(ANGLE_FULL_TURN);
-        const Muzzle at = point_along(e.x, e.y, l, 10000);
+        const Point at = point_along(e.x, e.y, l, 10000);
         create_ball(side, at.x, at.y, angle_x(l, 3000), angle_y(l, 3000), l, 2);
         e.fire_timer = 12 - 3 * game.difficulty;
     }

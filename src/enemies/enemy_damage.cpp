@@ -15,10 +15,13 @@ constexpr int POINTS_PER_EXTRA_SHIP = 1500;
 constexpr int MOST_SPARE_SHIPS = 8;
 constexpr int CAPSULE_KINDS = 4;
 
+constexpr int ANGLED_SHOT_DAMAGE = 40;
+constexpr int PLAIN_SHOT_DAMAGE = 100;
+
 int bullet_damage(const PlayerBullet& b)
 {
     if (is_angled_shot(b.type))
-        return 40;
+        return ANGLED_SHOT_DAMAGE;
     switch (b.type) {
     case PB_CHARGE:
         return (b.param - 50) / 2;
@@ -30,15 +33,16 @@ int bullet_damage(const PlayerBullet& b)
         return 400;
     case PB_BLAST:
         return 60;
-    case PB_NONE:
-    case PB_THIN:
+    // The angled shots are dealt with above.
     case PB_ANGLED:
     case PB_ANGLED_LAST:
+    case PB_NONE:
+    case PB_THIN:
     case PB_AIMED:
     case PB_BOMB:
         break;
     }
-    return 100;
+    return PLAIN_SHOT_DAMAGE;
 }
 
 bool carries_capsule(EnemyTypeId type)

@@ -25,7 +25,7 @@ void fire_orb(int side, const Enemy& e, int a, int colour, int base_speed, int b
 
 } // namespace
 
-Muzzle point_along(int x, int y, int a, int distance)
+Point point_along(int x, int y, int a, int distance)
 {
     return {x + angle_x(a, distance), y + angle_y(a, distance)};
 }

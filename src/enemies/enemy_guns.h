@@ -2,15 +2,16 @@
 
 #include "projectiles/enemy_bullets.h"
 
-// What enemy guns share: where a muzzle is, bullets fired along a
-// direction, and the common aimed shot.
+// What enemy guns share: points along a direction, bullets fired along
+// one, and the common aimed shot.
 
-struct Muzzle {
+// A place in the playfield, thousandths of a pixel.
+struct Point {
     int x, y;
 };
 
 // The point `distance` along angle `a` from (x, y).
-Muzzle point_along(int x, int y, int a, int distance);
+Point point_along(int x, int y, int a, int distance);
 
 // A bullet at (x, y) flying at `speed` along `a`, pointing that way. Returns
 // its slot or -1 when the side's bullet table is full.

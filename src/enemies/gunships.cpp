@@ -26,8 +26,9 @@ constexpr int BLAST_VOLUME = 150;
 constexpr int OPENING_START = 199;
 
 // Nine orbs scattered round the ship's direction, from under the nose.
-void fire_scatter(int side, Enemy& e, int slot)
+void fire_scatter(int side, int slot)
 {
+    Enemy& e = enemies[side][slot];
     constexpr int NOSE = 15000;
     const int b = angle_to_player(side, slot);
     for (int i = 0; i < 9; i++) {
@@ -44,19 +45,20 @@ void fire_scatter(int side, Enemy& e, int slot)
 
 // A burst is a fireball along the heading, then three twin volleys at
 // where the ship was when the burst began.
-void fire_twin(int side, Enemy& e, int slot)
+void fire_twin(int side, int slot)
 {
+    Enemy& e = enemies[side][slot];
     constexpr int VOLLEYS = 3;
     constexpr int NOSE = 15000;
     constexpr int AIM_DISTANCE = 100000;
     constexpr int GUN_OFFSET = 33000;
     if (e.burst_count == VOLLEYS) {
-        const Muzzle nose = point_along(e.x, e.y, e.angle, NOSE);
+        const Point nose = point_along(e.x, e.y, e.angle, NOSE);
         fire_along(side, EB_FIREBALL, 0, nose.x, nose.y, e.angle, 4000);
         const int life = 20 + random_below(5);
         create_cloud(side, CL_BURST, 0, nose.x, nose.y, 0, 0, life);
         const int g = angle_to_player(side, slot);
-        const Muzzle aim = point_along(e.x, e.y, g, AIM_DISTANCE);
+        const Point aim = point_along(e.x, e.y, g, AIM_DISTANCE);
         e.path_x[0] = aim.x;
         e.path_y[0] = aim.y;
         const int freq = 1100 + random_below(50);
@@ -79,8 +81,9 @@ void fire_twin(int side, Enemy& e, int slot)
 }
 
 // One ember at the ship.
-void fire_pod(int side, Enemy& e, int slot)
+void fire_pod(int side, int slot)
 {
+    Enemy& e = enemies[side][slot];
     struct PodGun {
         int speed, colour, interval, freq;
     };
@@ -97,8 +100,9 @@ void fire_pod(int side, Enemy& e, int slot)
 }
 
 // Three rings of orbs in turn: five huge, eight large, twelve small.
-void fire_heavy(int side, Enemy& e, int slot)
+void fire_heavy(int side, int slot)
 {
+    Enemy& e = enemies[side][slot];
     struct Ring {
         EnemyBulletType type;
         int count;
@@ -124,33 +128,34 @@ void fire_heavy(int side, Enemy& e, int slot)
     play_effect_volume(side, SND_BLAST, freq, 100, e.x);
 }
 
-// The pods open their shells partway through the hover, holding their fire
-// meanwhile, and close them at its end.
-void work_shell(Enemy& e, int ticks_left, int widest)
+// The pods open their shells partway through the hover, one step a tick
+// for `shell_ticks` ticks, holding their fire meanwhile, and close them
+// over the hover's last `shell_ticks` ticks.
+void work_shell(Enemy& e, int ticks_left, int shell_ticks)
 {
-    if (ticks_left <= widest - 1)
+    if (ticks_left < shell_ticks) {
         e.aux1--;
-    else if (ticks_left <= OPENING_START && e.aux1 <= widest - 1) {
+    } else if (ticks_left <= OPENING_START && e.aux1 < shell_ticks) {
         e.aux1++;
         e.fire_timer++;
     }
 }
 
-void fire(int side, Enemy& e, int slot)
+void fire(int side, int slot)
 {
-    switch (e.type) {
+    switch (enemies[side][slot].type) {
     case ENEMY_SCATTER_GUNSHIP:
-        fire_scatter(side, e, slot);
+        fire_scatter(side, slot);
         break;
     case ENEMY_TWIN_GUNSHIP:
-        fire_twin(side, e, slot);
+        fire_twin(side, slot);
         break;
     case ENEMY_POD:
     case ENEMY_BIG_POD:
-        fire_pod(side, e, slot);
+        fire_pod(side, slot);
         break;
     case ENEMY_HEAVY_GUNSHIP:
-        fire_heavy(side, e, slot);
+        fire_heavy(side, slot);
         break;
     // Not gunships.
     case ENEMY_NONE:
@@ -198,7 +203,7 @@ void hover(int side, int slot)
     if (e.fire_timer >= 1)
         e.fire_timer--;
     else
-        fire(side, e, slot);
+        fire(side, slot);
     if (e.step_timer < 1) {
         e.step = GUNSHIP_LEAVING;
         e.x_speed = 0;
