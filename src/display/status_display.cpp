@@ -10,11 +10,14 @@
 namespace {
 
 // Two gauge columns flank the seam at x 320; each fills x + 1 to x + 9.
+// The gauges' boxes span both, from x 310 to 330.
 constexpr int SEAM_X = 320;
 constexpr int LEFT_COLUMN = 310;
 constexpr int RIGHT_COLUMN = 320;
 constexpr int COLUMN_FILL_FROM = 1;
 constexpr int COLUMN_FILL_TO = 9;
+constexpr int GAUGE_LEFT = LEFT_COLUMN;
+constexpr int GAUGE_RIGHT = RIGHT_COLUMN + 10;
 
 // Frames are light lines edged in the darkest colour.
 constexpr int FRAME_LIGHT = 17;
@@ -84,9 +87,9 @@ void seam_line(int from_y, int to_y)
 // The box around both columns of a gauge, split by the seam.
 void gauge_frame(int top, int bottom)
 {
-    rect(display_whole, LEFT_COLUMN, top, RIGHT_COLUMN + 10, bottom, FRAME_LIGHT);
-    rect(display_whole, LEFT_COLUMN - 1, top - 1, RIGHT_COLUMN + 11, bottom + 1, FRAME_DARK);
-    rect(display_whole, LEFT_COLUMN + 1, top + 1, RIGHT_COLUMN + 9, bottom - 1, FRAME_DARK);
+    rect(display_whole, GAUGE_LEFT, top, GAUGE_RIGHT, bottom, FRAME_LIGHT);
+    rect(display_whole, GAUGE_LEFT - 1, top - 1, GAUGE_RIGHT + 1, bottom + 1, FRAME_DARK);
+    rect(display_whole, GAUGE_LEFT + 1, top + 1, GAUGE_RIGHT - 1, bottom - 1, FRAME_DARK);
     seam_line(bottom, top);
 }
 
@@ -139,9 +142,9 @@ void draw_weapon_frame()
 {
     gauge_frame(WEAPON_TOP, WEAPON_BOTTOM);
     for (int y = WEAPON_TOP + WEAPON_LEVEL_PIXELS; y < WEAPON_BOTTOM; y += WEAPON_LEVEL_PIXELS) {
-        hline(display_whole, LEFT_COLUMN, y, RIGHT_COLUMN + COLUMN_FILL_TO, FRAME_LIGHT);
-        hline(display_whole, LEFT_COLUMN, y - 1, RIGHT_COLUMN + 10, FRAME_DARK);
-        hline(display_whole, LEFT_COLUMN, y + 1, RIGHT_COLUMN + 10, FRAME_DARK);
+        hline(display_whole, GAUGE_LEFT, y, GAUGE_RIGHT - 1, FRAME_LIGHT);
+        hline(display_whole, GAUGE_LEFT, y - 1, GAUGE_RIGHT, FRAME_DARK);
+        hline(display_whole, GAUGE_LEFT, y + 1, GAUGE_RIGHT, FRAME_DARK);
     }
 }
 

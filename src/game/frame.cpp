@@ -33,8 +33,8 @@ void test_for_hits()
 void draw_frame(bool show)
 {
     // The backdrop covers both playfields and so erases the last frame. A
-    // frame nobody sees keeps the last one under this tick's ship and
-    // bullets: the hit test reads only what can hurt.
+    // frame nobody sees draws only the ship and the enemy bullets over the
+    // last one: all the hit test needs.
     if (show) {
         draw_background();
         draw_tiles();
