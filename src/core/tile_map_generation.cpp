@@ -9,8 +9,8 @@ constexpr int LAST_COLUMN = TILE_COLUMNS - 1;
 constexpr int NO_SPINE = -1;
 
 // Spine A always runs somewhere in columns 2..7, spine B, when present, in
-// 2..8. Each row one spine may step sideways, joined to its old column by
-// a girder.
+// 2..8. In any row either spine may step sideways, joined to its old column
+// by a girder.
 constexpr int SPINE_FIRST_COLUMN = 2;
 constexpr int SPINE_A_COLUMNS = 6;
 constexpr int SPINE_B_COLUMNS = 7;
@@ -45,8 +45,9 @@ const int piece_by_neighbours[16] = {
     EMPTY_TILE, 18, 19, 9, 17, 4, 5, 12, 16, 2, 3, 13, 6, 14, 15, 20,
 };
 
-// A straight piece learns which of its straight neighbours it continues, so
-// long straight runs can be drawn without a joint at every tile.
+// A straight piece learns which of its straight neighbours it continues:
+// each straight has a piece of its own for the start, the middle and the
+// end of a longer run.
 struct StraightClass {
     int alone;
     int towards_next;     // east, or the row above
