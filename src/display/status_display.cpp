@@ -7,6 +7,8 @@
 
 #include <allegro.h>
 
+#include <iterator>
+
 namespace {
 
 // Two gauge columns flank the seam at x 320; each fills x + 1 to x + 9.
@@ -95,7 +97,7 @@ void gauge_frame(int top, int bottom)
 
 int overcharge_colour()
 {
-    return CHARGE_FLASH_COLOURS[game.tick_count / CHARGE_FLASH_TICKS % 3];
+    return CHARGE_FLASH_COLOURS[game.tick_count / CHARGE_FLASH_TICKS % std::size(CHARGE_FLASH_COLOURS)];
 }
 
 // The own column counts the charge's hundreds, with its tens on top; the
