@@ -1,5 +1,6 @@
 #include "game/entity_tables.h"
 
+#include "core/tile_map.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
 
@@ -8,6 +9,7 @@ namespace {
 const EntityTable* const tables[] = {
     &cloud_table,
     &enemy_bullet_table,
+    &tile_map_table,
 };
 
 } // namespace

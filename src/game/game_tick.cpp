@@ -1,6 +1,8 @@
 #include "game/game_tick.h"
 
 #include "core/game_state.h"
+#include "core/tile_map.h"
+#include "display/backdrop_scroll.h"
 #include "game/new_game.h"
 #include "player/controls.h"
 #include "player/player_tick.h"
@@ -38,6 +40,8 @@ TickResult game_tick()
     read_controls();
     run_clouds();
     run_enemy_bullets();
+    scroll_background();
+    advance_tiles();
 
     TickResult result{count_down_messages(), false};
 
