@@ -1,5 +1,6 @@
 #include "game/entity_tables.h"
 
+#include "core/tile_map.h"
 #include "enemies/enemies.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
@@ -10,6 +11,7 @@ const EntityTable* const tables[] = {
     &cloud_table,
     &enemy_table,
     &enemy_bullet_table,
+    &tile_map_table,
 };
 
 } // namespace

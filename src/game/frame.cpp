@@ -1,12 +1,15 @@
 #include "game/frame.h"
 
 #include "core/game_state.h"
+#include "display/backdrop_drawing.h"
 #include "display/enemy_drawing.h"
 #include "display/hit_test.h"
 #include "display/playfield.h"
 #include "display/retrace.h"
 #include "display/ship_drawing.h"
 #include "display/stage_messages.h"
+#include "display/status_display.h"
+#include "display/tile_drawing.h"
 #include "game/ship_loss.h"
 #include "player/player.h"
 #include "projectiles/cloud_drawing.h"
@@ -26,17 +29,16 @@ void test_for_hits()
         ship_lost(side);
 }
 
-// Until the backdrops are drawn, the playfields start each shown frame on
-// the darkest base colour: the tint map turns it into the tint of whatever
-// is drawn translucently over it.
-constexpr int EMPTY_SPACE = 1;
-
 } // namespace
 
 void draw_frame(bool show)
 {
+    // The backdrop covers both playfields and so erases the last frame. A
+    // frame nobody sees draws only the ship and the enemy bullets over the
+    // last one: all the hit test needs.
     if (show) {
-        clear_to_color(display_whole, EMPTY_SPACE);
+        draw_background();
+        draw_tiles();
         draw_enemies();
     }
     draw_player();
@@ -45,6 +47,7 @@ void draw_frame(bool show)
     if (!show)
         return;
     draw_clouds();
+    draw_status();
     draw_stage_messages();
     if (game.vsync > 0)
         wait_retrace();

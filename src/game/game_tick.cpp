@@ -1,6 +1,8 @@
 #include "game/game_tick.h"
 
 #include "core/game_state.h"
+#include "core/tile_map.h"
+#include "display/backdrop_scroll.h"
 #include "enemies/run_enemies.h"
 #include "game/new_game.h"
 #include "player/controls.h"
@@ -40,6 +42,8 @@ TickResult game_tick()
     run_clouds();
     run_enemies();
     run_enemy_bullets();
+    scroll_background();
+    advance_tiles();
 
     TickResult result{count_down_messages(), false};
 

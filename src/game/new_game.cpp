@@ -1,6 +1,8 @@
 #include "game/new_game.h"
 
 #include "core/game_state.h"
+#include "core/tile_map.h"
+#include "display/backdrop_scroll.h"
 #include "display/playfield.h"
 #include "enemies/enemies.h"
 #include "game/entity_tables.h"
@@ -49,6 +51,8 @@ void new_game()
     game.new_high_score = NO_NEW_HIGH_SCORE;
     clear_entity_tables();
     stage_start();
+    // A fresh structure every game; it stays through the stage transition.
+    generate_tile_map();
     game.stage_complete_timer = 0;
     game.game_over_timer = 0;
 
@@ -84,6 +88,7 @@ void stage_start()
     beam_firing = 0;
     beam_firing_last = 0;
     stop_beam_loops();
+    background_scroll = 0;
     reset_ambience();
     select_stage_palette();
 }

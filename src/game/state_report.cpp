@@ -2,6 +2,8 @@
 
 #include "core/game_state.h"
 #include "core/state_hash.h"
+#include "core/tile_map.h"
+#include "display/backdrop_scroll.h"
 #include "game/entity_tables.h"
 #include "player/player.h"
 #include "sound/ambience.h"
@@ -49,6 +51,13 @@ void hash_ambience(StateHash& h)
         h.add(value);
 }
 
+// Where the backdrops and the tile layer have scrolled to.
+void hash_scroll(StateHash& h)
+{
+    for (int value : {background_scroll, small_grid_scroll, large_grid_sway, small_grid_sway, tile_row, tile_offset})
+        h.add(value);
+}
+
 } // namespace
 
 uint64_t state_checksum()
@@ -58,6 +67,7 @@ uint64_t state_checksum()
     hash_player(h);
     for (const EntityTable* table : entity_tables)
         table->hash(h);
+    hash_scroll(h);
     hash_ambience(h);
     return h.value();
 }

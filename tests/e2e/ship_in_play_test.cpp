@@ -1,56 +1,84 @@
 // The ship in the real window: small in its own playfield and large in the
-// other, moving under the arrow keys and changing playfield on the swap key.
+// other, over the scrolling backdrop and platforms, moving under the arrow
+// keys and changing playfield on the swap key; the status display sits on
+// the seam.
 #include "game_screens.h"
 #include "game_session.h"
+#include "picture_match.h"
+
+#include "display/palette.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <optional>
 #include <thread>
 
 namespace {
 
 constexpr int PLAYFIELD_WIDTH = 320;
-// Below the stage messages, where only the ship is drawn at the start.
-constexpr int SHIP_ROWS_FROM = 260;
+constexpr int PLAYFIELD_HEIGHT = 480;
+// A new game's ship flies at this height; only sideways keys are pressed.
+constexpr int SHIP_Y = 350;
+// How far from the expected column the ship is looked for.
+constexpr int SEARCH_X = 12;
+// The engine flame glows over a fifth of the small ship; one pixel off, a
+// ship matches a third of its pixels at most.
+constexpr double SHIP_SHOWING = 0.75;
+constexpr int FEWEST_PIXELS = 40;
+// The backdrop pictures repeat every 480 rows as they scroll.
+constexpr int PICTURE_ROWS = 480;
+constexpr int BACKDROP_SAMPLE_STEP = 5;
+constexpr double BACKDROP_SHOWING = 0.5;
 
-struct Box {
-    int left, right, top, bottom;
-    int width() const { return right - left + 1; }
-    int centre_x() const { return (left + right) / 2; }
+// A level ship's cell on gfx/player.bmp and where the game draws it
+// relative to the ship's pixel position.
+struct ShipCell {
+    int x, y, w, h;
+    int dx, dy;
 };
+constexpr ShipCell SMALL_SHIP{1, 1, 21, 13, -10, -3};
+constexpr ShipCell LARGE_SHIP{1, 32, 29, 25, -14, -19};
+// The sheet's index 17 is drawn as index 1.
+constexpr int SHEET_MARKER = 17;
+constexpr int MARKER_DRAWN_AS = 1;
 
-// The bounds of whatever differs from the empty playfield around it.
-std::optional<Box> drawn_in(const Screenshot& shot, int side)
+// The playfield columns next to the seam that the divider covers.
+bool under_divider(int side, int x)
 {
-    const Rgb8 empty = shot.at(side * PLAYFIELD_WIDTH + 2, SHIP_ROWS_FROM);
-    std::optional<Box> box;
-    for (int y = SHIP_ROWS_FROM; y < shot.height; y++)
-        for (int x = 0; x < PLAYFIELD_WIDTH; x++) {
-            if (close_to(shot.at(side * PLAYFIELD_WIDTH + x, y), empty.r, empty.g, empty.b, 4))
-                continue;
-            if (!box)
-                box = Box{x, x, y, y};
-            box->left = std::min(box->left, x);
-            box->right = std::max(box->right, x);
-            box->top = std::min(box->top, y);
-            box->bottom = std::max(box->bottom, y);
-        }
-    return box;
+    return side == 0 ? x >= PLAYFIELD_WIDTH - 1 : x <= 1;
 }
 
-// The small ship (21 pixels wide at most) in `small_side`, the large one
-// (up to 29) in the other, both around the same playfield x.
-bool ships_shown(const Screenshot& shot, int small_side, int near_x)
+// The share of the cell's opaque pixels inside the playfield that the
+// screen shows with the ship at playfield (x, y) of `side`, or 0 when too
+// few of them are inside.
+double ship_share(const Screenshot& shot, const Picture& sheet, const RGB* palette, const ShipCell& cell, int side,
+                  int x, int y)
 {
-    const std::optional<Box> small = drawn_in(shot, small_side);
-    const std::optional<Box> large = drawn_in(shot, 1 - small_side);
-    return small && large && small->width() <= 21 && large->width() > small->width()
-        && std::abs(small->centre_x() - near_x) <= 12 && std::abs(large->centre_x() - near_x) <= 12;
+    int compared = 0;
+    int matching = 0;
+    for (int cy = 0; cy < cell.h; cy++)
+        for (int cx = 0; cx < cell.w; cx++) {
+            int index = getpixel(sheet.bitmap, cell.x + cx, cell.y + cy);
+            const int px = x + cell.dx + cx;
+            const int py = y + cell.dy + cy;
+            if (index == 0 || px < 0 || py < 0 || px >= PLAYFIELD_WIDTH || py >= PLAYFIELD_HEIGHT
+                || under_divider(side, px))
+                continue;
+            if (index == SHEET_MARKER)
+                index = MARKER_DRAWN_AS;
+            compared++;
+            matching += shows_colour(shot, palette, side * PLAYFIELD_WIDTH + px, py, index);
+        }
+    return compared >= FEWEST_PIXELS ? static_cast<double>(matching) / compared : 0.0;
 }
 
 class ShipInPlay : public GameSession {
 protected:
+    void SetUp() override
+    {
+        GameSession::SetUp();
+        ASSERT_NE(sheet_.bitmap, nullptr);
+        compute_stage_palette(1, palette_);
+    }
+
     void start_playing()
     {
         start_game();
@@ -59,21 +87,89 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(1000)); // the menu ignores keys at first
         press("Return", 80);
     }
+
+    // The small ship in `small_side` and the large one in the other, both
+    // level and at the same playfield x, within reach of `near_x`.
+    std::function<bool(const Screenshot&)> ships_at(int small_side, int near_x) const
+    {
+        return [this, small_side, near_x](const Screenshot& shot) {
+            for (int x = near_x - SEARCH_X; x <= near_x + SEARCH_X; x++)
+                if (ship_share(shot, sheet_, palette_, SMALL_SHIP, small_side, x, SHIP_Y) >= SHIP_SHOWING
+                    && ship_share(shot, sheet_, palette_, LARGE_SHIP, 1 - small_side, x, SHIP_Y) >= SHIP_SHOWING)
+                    return true;
+            return false;
+        };
+    }
+
+    // Frames of the gauges and the divider, which nothing covers at the
+    // start of a game.
+    bool shows_status_frames(const Screenshot& shot) const
+    {
+        struct Probe {
+            int x, y, index;
+        };
+        const Probe probes[] = {
+            {310, 255, 17}, {309, 255, 1}, {330, 255, 17}, {310, 175, 17}, {330, 159, 1},
+            {320, 5, 17},   {319, 5, 1},   {321, 400, 1},  {320, 400, 17},
+        };
+        for (const Probe& p : probes)
+            if (!shows_colour(shot, palette_, p.x, p.y, p.index))
+                return false;
+        return true;
+    }
+
+    // The share of sampled pixels of the backdrop picture that the
+    // playfield shows, at the best of the picture's 480 scroll rows; the
+    // platforms, the ship and the status display cover the rest.
+    double backdrop_share(const Screenshot& shot, int side, const char* picture_file) const
+    {
+        const Picture picture(picture_file);
+        if (!picture.bitmap)
+            return 0.0;
+        double best = 0.0;
+        for (int top = 0; top < PICTURE_ROWS; top++) {
+            int sampled = 0;
+            int matching = 0;
+            for (int y = 0; y < PLAYFIELD_HEIGHT; y += BACKDROP_SAMPLE_STEP)
+                for (int x = 0; x < PLAYFIELD_WIDTH; x += BACKDROP_SAMPLE_STEP) {
+                    const int index = getpixel(picture.bitmap, x, (top + y) % PICTURE_ROWS);
+                    sampled++;
+                    matching += shows_colour(shot, palette_, side * PLAYFIELD_WIDTH + x, y, index);
+                }
+            best = std::max(best, static_cast<double>(matching) / sampled);
+        }
+        return best;
+    }
+
+private:
+    Picture sheet_{"gfx/player.bmp"};
+    PALETTE palette_;
 };
+
+TEST_F(ShipInPlay, EachPlayfieldShowsItsOwnBackdropWithTheStatusDisplayOnTheSeam)
+{
+    start_playing();
+    ASSERT_TRUE(wait_for_screen(ships_at(0, 160)));
+    const Screenshot shot = screenshot();
+    EXPECT_TRUE(shows_status_frames(shot));
+    EXPECT_GT(backdrop_share(shot, 0, "gfx/underlay.bmp"), BACKDROP_SHOWING) << "the left backdrop";
+    EXPECT_GT(backdrop_share(shot, 1, "gfx/underlay2.bmp"), BACKDROP_SHOWING) << "the right backdrop";
+    // The other side's picture does not fit.
+    EXPECT_LT(backdrop_share(shot, 0, "gfx/underlay2.bmp"), BACKDROP_SHOWING);
+}
 
 TEST_F(ShipInPlay, FliesRightAndSwapsPlayfields)
 {
     start_playing();
-    ASSERT_TRUE(wait_for_screen([](const Screenshot& shot) { return ships_shown(shot, 0, 160); }))
+    ASSERT_TRUE(wait_for_screen(ships_at(0, 160)))
         << "a new game starts with the ship at the centre of the left playfield";
 
     // Five pixels a tick: a second of holding reaches the right edge.
     press("Right", 1000);
-    EXPECT_TRUE(wait_for_screen([](const Screenshot& shot) { return ships_shown(shot, 0, 315); }));
+    EXPECT_TRUE(wait_for_screen(ships_at(0, 315)));
 
     press("c", 100);
-    EXPECT_TRUE(wait_for_screen([](const Screenshot& shot) { return ships_shown(shot, 1, 315); }))
-        << "after the swap the small ship is in the right playfield";
+    EXPECT_TRUE(wait_for_screen(ships_at(1, 315))) << "after the swap the small ship is in the right playfield";
 }
 
 } // namespace

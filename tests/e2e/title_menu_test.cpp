@@ -8,6 +8,7 @@
 #include "display/palette.h"
 #include "frontend/menu_state.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -70,6 +71,35 @@ protected:
         return [palette, question](const Screenshot& shot) {
             return shows_colour(shot, palette, 214, 204, 1) && shows_colour(shot, palette, 211, 210, 10)
                 && shows_text(shot, palette, {question, 320, 222, TextAlign::CENTRE});
+        };
+    }
+
+    // Stage 2's backdrop: away from the stage messages, the ship and the
+    // seam, every pixel is the ground or a lattice line in its side's
+    // colours, and each side shows its large lattice.
+    Seen nerve_centre_backdrop() const
+    {
+        const RGB* palette = palette_of(2);
+        return [palette](const Screenshot& shot) {
+            const int side_colours[2][4] = {{1, 2, 3, 4}, {1, 5, 6, 7}};
+            for (int side = 0; side < 2; side++) {
+                const int* colours = side_colours[side];
+                bool large_lattice_seen = false;
+                for (int y = 260; y < 480; y += 3)
+                    for (int x = 15; x < 305; x += 3) {
+                        if (x > 135 && x < 185 && y > 320 && y < 385)
+                            continue; // the ship
+                        const int* shown = std::find_if(colours, colours + 4, [&](int index) {
+                            return shows_colour(shot, palette, 320 * side + x, y, index);
+                        });
+                        if (shown == colours + 4)
+                            return false;
+                        large_lattice_seen |= shown == colours + 3;
+                    }
+                if (!large_lattice_seen)
+                    return false;
+            }
+            return true;
         };
     }
 
@@ -224,6 +254,7 @@ TEST_F(TitleMenu, StartGamePlaysTheChosenStageAndEscBringsTheMenuBack)
     move_to("Up", MENU_START_GAME);
 
     step("space", text({"S T A G E   2", 160, 200, TextAlign::CENTRE}, 2), "the stage-2 intro");
+    expect(nerve_centre_backdrop(), "the stage-2 lattices");
     // The menu sets no palette of its own: after stage 2 it stays in the
     // stage-2 palette, with START GAME still highlighted.
     move_to("Escape", MENU_START_GAME, 2);

@@ -8,6 +8,8 @@
 #include "display_fixture.h"
 #include "enemies/enemies.h"
 #include "game/frame.h"
+#include "projectiles/clouds.h"
+#include "projectiles/enemy_bullets.h"
 #include "player/player.h"
 #include "sprite_test_support.h"
 #include "sprites/sprite_sets.h"
@@ -222,6 +224,12 @@ TEST_F(EnemyDrawing, ABigEngineGlowHurts)
 
 TEST_F(EnemyDrawing, EnemiesAreDrawnOnShownFramesOnly)
 {
+    // Nothing else in flight, no message over the playfields.
+    clear_clouds();
+    clear_enemy_bullets();
+    game.stage_intro_timer = 0;
+    game.stage_complete_timer = 0;
+    game.game_over_timer = 0;
     player.alive = 1;
     player.invulnerable = 1000;
     player.x = 60000;

@@ -1,6 +1,7 @@
 // The 21 platform pieces join seamlessly: every edge that a piece's girder
 // crosses carries one and the same cross-section, in both colourings, so
 // any two pieces the tile map puts side by side meet without a seam.
+#include "platform_pieces.h"
 #include "sprite_test_support.h"
 
 #include "sprites/sprite_sets.h"
@@ -11,19 +12,9 @@
 
 namespace {
 
-enum Edge { WEST, EAST, DOWN, UP };
-
-// Which neighbours each piece joins, as the tile map picks them: west,
-// east, below (the previous map row) and above (the next).
-const bool joins[PLATFORM_TILE_COUNT][4] = {
-    {1, 1, 0, 0}, {0, 0, 1, 1}, {1, 0, 0, 1}, {1, 0, 1, 0}, {0, 1, 0, 1}, {0, 1, 1, 0}, {1, 1, 0, 0},
-    {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 1, 1, 1}, {1, 0, 1, 1},
-    {1, 1, 0, 1}, {1, 1, 1, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 1}, {0, 0, 1, 0}, {1, 1, 1, 1},
-};
-
 constexpr int TILE = 55;
 
-std::vector<int> edge_pixels(BITMAP* tile, Edge edge)
+std::vector<int> edge_pixels(BITMAP* tile, PieceEdge edge)
 {
     std::vector<int> pixels;
     for (int i = 0; i < TILE; i++) {
@@ -53,8 +44,8 @@ TEST_F(PlatformJoins, EveryJoiningEdgeHasTheSameCrossSectionAndOthersAreEmpty)
         EXPECT_EQ(horizontal, vertical);
         for (int t = 0; t < PLATFORM_TILE_COUNT; t++) {
             BITMAP* tile = render_sprite(platform_rles[side][t]);
-            for (Edge edge : {WEST, EAST, DOWN, UP}) {
-                const std::vector<int> expected = joins[t][edge] ? horizontal : std::vector<int>(TILE, 0);
+            for (PieceEdge edge : {WEST, EAST, DOWN, UP}) {
+                const std::vector<int> expected = piece_joins[t][edge] ? horizontal : std::vector<int>(TILE, 0);
                 EXPECT_EQ(edge_pixels(tile, edge), expected) << "side " << side << " tile " << t << " edge " << edge;
             }
             destroy_bitmap(tile);

@@ -1,5 +1,6 @@
 // The synthesised samples as the game loads them: loud enough, never
 // clipped, free of clicks, and tuned so the music stays music.
+#include "sound_measures.h"
 #include "sound_test_support.h"
 
 #include "sound/ambience.h"
@@ -32,16 +33,6 @@ std::vector<NamedSample> every_sample()
     return all;
 }
 
-// The library holds 16-bit samples unsigned.
-std::vector<float> values_of(const SAMPLE* sample)
-{
-    std::vector<float> values(sample->len);
-    const auto* data = static_cast<const unsigned short*>(sample->data);
-    for (unsigned long i = 0; i < sample->len; i++)
-        values[i] = (data[i] - 32768.0f) / 32768.0f;
-    return values;
-}
-
 bool loops(const SAMPLE* sample)
 {
     return sample == effect_samples[SND_BEAM2] || sample == effect_samples[SND_PBEAM1];
@@ -55,7 +46,7 @@ TEST_F(SampleFileTest, EverySampleIsMonoAudibleAndUnclipped)
         SCOPED_TRACE(s.name);
         ASSERT_EQ(s.sample->bits, 16);
         ASSERT_EQ(s.sample->stereo, 0);
-        const std::vector<float> values = values_of(s.sample);
+        const std::vector<float> values = sample_values(s.sample);
         float peak = 0.0f;
         for (float value : values)
             peak = std::max(peak, std::fabs(value));
@@ -70,7 +61,7 @@ TEST_F(SampleFileTest, OneShotsStartAndEndInSilence)
         if (loops(s.sample))
             continue;
         SCOPED_TRACE(s.name);
-        const std::vector<float> values = values_of(s.sample);
+        const std::vector<float> values = sample_values(s.sample);
         EXPECT_LT(std::fabs(values.front()), 0.01f);
         EXPECT_LT(std::fabs(values.back()), 0.01f);
     }
@@ -80,7 +71,7 @@ TEST_F(SampleFileTest, BeamLoopsRunOnFromTheirEndIntoTheirStart)
 {
     for (int id : {SND_BEAM2, SND_PBEAM1}) {
         SCOPED_TRACE(effect_names[id]);
-        const std::vector<float> values = values_of(effect_samples[id]);
+        const std::vector<float> values = sample_values(effect_samples[id]);
         std::vector<float> steps;
         for (size_t i = 1; i < values.size(); i++)
             steps.push_back(std::fabs(values[i] - values[i - 1]));
@@ -111,22 +102,22 @@ double energy_share(const std::vector<float>& values, int rate, int count, doubl
     return inside / total;
 }
 
-// Pitch from the strongest self-similarity between 50 and 1000 Hz, in a
-// stretch after the strike has settled.
-double pitch_of(const SAMPLE* sample)
+// Pitch from the strongest self-similarity between `lowest` and `highest`
+// Hz, in a stretch after the strike has settled.
+double pitch_of(const SAMPLE* sample, int lowest = 50, int highest = 1000)
 {
-    const std::vector<float> values = values_of(sample);
+    const std::vector<float> values = sample_values(sample);
     const int rate = sample->freq;
     const int first = rate / 5;
-    const int count = std::min<int>(rate / 4, static_cast<int>(values.size()) - first - rate / 50);
+    const int count = std::min<int>(rate / 4, static_cast<int>(values.size()) - first - rate / lowest);
     auto correlation = [&](int lag) {
         double sum = 0.0;
         for (int i = first; i < first + count; i++)
             sum += static_cast<double>(values[i]) * values[i + lag];
         return sum;
     };
-    int best = rate / 1000;
-    for (int lag = best; lag <= rate / 50; lag++)
+    int best = rate / highest;
+    for (int lag = best; lag <= rate / lowest; lag++)
         if (correlation(lag) > correlation(best))
             best = lag;
     const double before = correlation(best - 1);
@@ -142,7 +133,7 @@ TEST_F(SampleFileTest, TheMelodyToneIsCleanEnoughForEveryNoteOfTheScale)
     const int rate = tone->freq;
     const double highest_speed = note_freq[NOTE_COUNT - 1] / 1000.0;
     const double pitch = pitch_of(tone);
-    const std::vector<float> values = values_of(tone);
+    const std::vector<float> values = sample_values(tone);
     // Played at the top of the scale nothing may fold back past the limit of
     // a mixer running at the sample's own rate.
     EXPECT_LT(energy_share(values, rate, 2048, rate / 2.0 / highest_speed, rate), 0.005);
@@ -154,7 +145,9 @@ TEST_F(SampleFileTest, PitchedDrumsAreTunedToTheMelodyTone)
     const double tone = pitch_of(ambience_samples[AMB_START]);
     EXPECT_NEAR(pitch_of(ambience_samples[AMB_BOOM]) * 4.0 / tone, 1.0, 0.01);
     EXPECT_NEAR(pitch_of(ambience_samples[AMB_TOM]) * 2.0 / tone, 1.0, 0.01);
-    EXPECT_NEAR(pitch_of(ambience_samples[AMB_DRUM]) / tone, 1.0, 0.01);
+    // The kick's body lies three octaves down, below the usual search range;
+    // the search starts past where its slow cycle still matches itself.
+    EXPECT_NEAR(pitch_of(ambience_samples[AMB_DRUM], 35, 100) * 8.0 / tone, 1.0, 0.01);
 }
 
 } // namespace

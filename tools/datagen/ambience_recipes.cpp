@@ -1,8 +1,9 @@
 // The ambience's five samples. The sequencer plays them along a chromatic
 // scale from a fifth of their recorded rate up to nearly five times it, so
 // the pitched ones are tuned to one another: the melody tone's fundamental,
-// the bass drum two octaves below it and the toms one octave below. The
-// scale's note 12 then lands on a C.
+// the boom two octaves below it, the toms one octave below and the drum's
+// body three octaves below, so that even at the drum channel's usual rates
+// it is a kick, not a knock. The scale's note 12 then lands on a C.
 #include "sound_recipes.h"
 
 #include "sound/ambience_tables.h"
@@ -14,10 +15,11 @@ using enum Wave;
 constexpr float TONE_PITCH = 327.03f;
 constexpr float BOOM_PITCH = TONE_PITCH / 4.0f;
 constexpr float TOM_PITCH = TONE_PITCH / 2.0f;
-constexpr float DRUM_PITCH = TONE_PITCH;
+constexpr float DRUM_PITCH = TONE_PITCH / 8.0f;
 
-// One partial of the melody tone: the higher, the fainter and the shorter,
-// so that even played five times faster nothing reaches far up the spectrum.
+// One partial of the melody tone: the higher, the fainter and the shorter.
+// Six partials give it a bright, reedy edge; a seventh would fold back past
+// the mixer's limit at the top of the scale.
 constexpr Layer partial(int harmonic, float level, float decay)
 {
     const float pitch = TONE_PITCH * static_cast<float>(harmonic);
@@ -25,10 +27,11 @@ constexpr Layer partial(int harmonic, float level, float decay)
             .attack = 0.004f, .decay = decay, .release = 0.1f};
 }
 
-// A drum skin: struck sharp, falling quickly to its tuned pitch.
-constexpr Layer skin(float pitch, float strike, float length, float level, float decay)
+// A drum skin: struck sharp, falling to its tuned pitch with time constant
+// `glide`.
+constexpr Layer skin(float pitch, float strike, float length, float level, float decay, float glide = 0.03f)
 {
-    return {.wave = SINE, .length = length, .pitch_from = pitch * strike, .pitch_to = pitch, .glide = 0.03f,
+    return {.wave = SINE, .length = length, .pitch_from = pitch * strike, .pitch_to = pitch, .glide = glide,
             .level = level, .attack = 0.001f, .decay = decay, .release = 0.05f};
 }
 
@@ -39,17 +42,22 @@ constexpr Layer beater(float level, float length, float lowpass)
 }
 
 const SoundRecipe recipes[] = {
-    {AMB_START, 0.8f, 0.75f, false, {
+    {AMB_START, 0.8f, 0.85f, false, {
         partial(1, 1.0f, 0.35f),
-        partial(2, 0.35f, 0.25f),
-        partial(3, 0.15f, 0.15f),
-        partial(4, 0.07f, 0.1f),
-        partial(5, 0.03f, 0.07f),
+        partial(2, 0.5f, 0.3f),
+        partial(3, 0.4f, 0.25f),
+        partial(4, 0.3f, 0.2f),
+        partial(5, 0.22f, 0.16f),
+        partial(6, 0.16f, 0.12f),
     }},
-    {AMB_BOOM, 0.8f, 0.5f, false, {
-        skin(BOOM_PITCH, 3.0f, 0.8f, 1.0f, 0.35f),
+    // The bass: a plucked drum with a buzzing edge that gives its notes
+    // shape over the kick.
+    {AMB_BOOM, 0.8f, 0.4f, false, {
+        skin(BOOM_PITCH, 3.0f, 0.8f, 0.65f, 0.35f),
         skin(BOOM_PITCH * 2.0f, 3.0f, 0.5f, 0.25f, 0.2f),
-        beater(0.2f, 0.03f, 2000.0f),
+        {.wave = SAW, .length = 0.6f, .pitch_from = BOOM_PITCH, .pitch_to = BOOM_PITCH, .level = 0.75f,
+         .attack = 0.003f, .decay = 0.2f, .lowpass_from = 6000.0f, .lowpass_to = 900.0f},
+        beater(0.4f, 0.03f, 6000.0f),
     }},
     {AMB_SNARE, 0.3f, 0.5f, false, {
         {.wave = SINE, .length = 0.2f, .pitch_from = 190.0f, .pitch_to = 170.0f, .level = 0.6f, .attack = 0.001f,
@@ -62,9 +70,12 @@ const SoundRecipe recipes[] = {
         skin(TOM_PITCH * 2.0f, 1.6f, 0.3f, 0.2f, 0.08f),
         beater(0.25f, 0.04f, 3000.0f),
     }},
-    {AMB_DRUM, 0.3f, 0.4f, false, {
-        skin(DRUM_PITCH, 1.5f, 0.3f, 1.0f, 0.08f),
-        {.wave = NOISE, .length = 0.03f, .level = 0.35f, .attack = 0.001f, .decay = 0.01f, .highpass = 3000.0f},
+    // The kick: a low body whose pitch drops fast from a punchy strike, and
+    // a beater click that carries it through the bass.
+    {AMB_DRUM, 0.5f, 0.5f, false, {
+        skin(DRUM_PITCH, 6.0f, 0.5f, 0.6f, 0.2f, 0.02f),
+        {.wave = NOISE, .length = 0.04f, .level = 1.0f, .attack = 0.001f, .decay = 0.012f, .lowpass_from = 3500.0f,
+         .lowpass_to = 3500.0f, .highpass = 1000.0f},
     }},
 };
 

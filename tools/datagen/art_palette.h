@@ -28,27 +28,58 @@ constexpr Ramp ramp_of(const int (&shades)[N])
     return {shades, N};
 }
 
-// Bluish steel, warm red armour, green plating, deep blue, gold and violet.
-inline constexpr int steel_shades[] = {1, 209, 11, 223, 222, 221};
-inline constexpr int armour_shades[] = {1, 177, 9, 8, 184, 189};
-inline constexpr int plating_shades[] = {1, 145, 16, 240, 93, 237};
-inline constexpr int glass_shades[] = {1, 113, 11, 10, 218, 125, 61};
-inline constexpr int gold_shades[] = {1, 177, 172, 108, 188, 189};
-inline constexpr int violet_shades[] = {1, 129, 65, 138, 141, 77};
-inline constexpr int gunmetal_shades[] = {1, 209, 49, 223, 61};
+// Every kind of thing on screen keeps to its own hue family, so that a ship
+// never melts into the girders behind it and an enemy never passes for the
+// player: the hero is blue-white, small enemies red, large enemies and
+// bosses magenta with gold, the left playfield's scenery cool steel and the
+// right one's copper. Glass and small lamps may borrow across families.
 
-inline constexpr Ramp STEEL = ramp_of(steel_shades);
-inline constexpr Ramp ARMOUR = ramp_of(armour_shades);
-inline constexpr Ramp PLATING = ramp_of(plating_shades);
-inline constexpr Ramp GLASS = ramp_of(glass_shades);
+// The hero: blue-white hull, blue glass, blue-grey engines and a yellow trim
+// that no enemy carries.
+inline constexpr int hero_hull_shades[] = {1, 209, 11, 223, 222, 221};
+inline constexpr int hero_engine_shades[] = {1, 209, 49, 223, 61};
+inline constexpr int hero_trim_shades[] = {152, 236};
+constexpr int HERO_TRIM = 236;
+
+// Small enemies: crimson armour over warm grey frames.
+inline constexpr int crimson_shades[] = {1, 177, 9, 8, 184, 189};
+inline constexpr int ember_shades[] = {1, 177, 161, 169, 185, 109};
+inline constexpr int warm_grey_shades[] = {1, 177, 191, 190, 189};
+
+// Large enemies and bosses: magenta plates, plum frames, gold fittings.
+inline constexpr int magenta_shades[] = {1, 171, 170, 217, 140, 216, 76};
+inline constexpr int plum_shades[] = {1, 144, 171, 140, 190};
+inline constexpr int orchid_shades[] = {1, 137, 136, 73, 72, 77};
+inline constexpr int gold_shades[] = {1, 176, 172, 108, 188, 220};
+
+// Glass canopies and domes, borrowed by every family.
+inline constexpr int glass_shades[] = {1, 113, 11, 10, 218, 125, 61};
+
+// Scenery of the left playfield: a dark, nearly grey steel.
+inline constexpr int steel_shades[] = {1, 235, 64, 60, 221};
+// Scenery of the right playfield: weathered copper.
+inline constexpr int copper_shades[] = {1, 176, 233, 111, 232, 110, 109};
+
+inline constexpr Ramp HERO_HULL = ramp_of(hero_hull_shades);
+inline constexpr Ramp HERO_ENGINE = ramp_of(hero_engine_shades);
+inline constexpr Ramp HERO_STRIPE = ramp_of(hero_trim_shades);
+inline constexpr Ramp CRIMSON = ramp_of(crimson_shades);
+inline constexpr Ramp EMBER = ramp_of(ember_shades);
+inline constexpr Ramp WARM_GREY = ramp_of(warm_grey_shades);
+inline constexpr Ramp MAGENTA = ramp_of(magenta_shades);
+inline constexpr Ramp PLUM = ramp_of(plum_shades);
+inline constexpr Ramp ORCHID = ramp_of(orchid_shades);
 inline constexpr Ramp GOLD = ramp_of(gold_shades);
-inline constexpr Ramp VIOLET = ramp_of(violet_shades);
-inline constexpr Ramp GUNMETAL = ramp_of(gunmetal_shades);
+inline constexpr Ramp GLASS = ramp_of(glass_shades);
+inline constexpr Ramp STEEL = ramp_of(steel_shades);
+inline constexpr Ramp COPPER = ramp_of(copper_shades);
 
 // Single colours for small details.
 constexpr int LAMP_RED = 8;
 constexpr int LAMP_RED_HOT = 184;
 constexpr int LAMP_GREEN = 96;
+constexpr int LAMP_GREEN_HOT = 237;
 constexpr int LAMP_BLUE = 218;
 constexpr int LAMP_GOLD = 188;
+constexpr int LAMP_GOLD_HOT = 189;
 constexpr int SEAM = 1;

@@ -32,20 +32,23 @@ Layer jingle_note(Wave wave, int note, float ratio, float level)
 }
 
 const SoundRecipe recipes[] = {
-    {SND_BANG, 0.55f, 0.8f, false, {
-        {.wave = NOISE, .length = 0.55f, .pitch_from = 9000.0f, .pitch_to = 500.0f, .decay = 0.14f,
-         .lowpass_from = 6000.0f, .lowpass_to = 400.0f},
-        {.wave = SINE, .length = 0.3f, .pitch_from = 150.0f, .pitch_to = 45.0f, .level = 0.9f, .decay = 0.09f},
-        crack(0.5f, 0.05f, 2000.0f),
-    }},
-    {SND_BIGBANG, 1.4f, 0.85f, false, {
-        {.wave = NOISE, .length = 1.4f, .pitch_from = 3500.0f, .pitch_to = 150.0f, .decay = 0.4f,
-         .lowpass_from = 3000.0f, .lowpass_to = 180.0f},
-        {.wave = NOISE, .length = 1.4f, .pitch_from = 400.0f, .pitch_to = 60.0f, .level = 0.8f, .attack = 0.06f,
-         .decay = 0.55f, .lowpass_from = 320.0f, .lowpass_to = 200.0f},
-        {.wave = SINE, .length = 0.8f, .pitch_from = 95.0f, .pitch_to = 30.0f, .level = 0.9f, .decay = 0.25f},
-        crack(0.4f, 0.12f, 1500.0f),
-    }},
+    // A bullet burst: a bright, crackling pop.
+    {SND_BANG, 0.4f, 0.9f, false, {
+        {.wave = NOISE, .length = 0.4f, .pitch_from = 12000.0f, .pitch_to = 3000.0f, .decay = 0.07f,
+         .lowpass_from = 9000.0f, .lowpass_to = 2500.0f, .highpass = 400.0f},
+        {.wave = SINE, .length = 0.12f, .pitch_from = 300.0f, .pitch_to = 120.0f, .level = 0.4f, .decay = 0.04f},
+        crack(0.7f, 0.04f, 2500.0f),
+    }, 2.5f},
+    // A large enemy's death, heard over the music even at the low volume the
+    // game gives it: a driven roar that rolls on as a low rumble.
+    {SND_BIGBANG, 2.4f, 0.97f, false, {
+        {.wave = NOISE, .length = 2.4f, .pitch_from = 5000.0f, .pitch_to = 120.0f, .decay = 0.45f,
+         .lowpass_from = 4000.0f, .lowpass_to = 150.0f},
+        {.wave = NOISE, .length = 2.4f, .pitch_from = 300.0f, .pitch_to = 40.0f, .attack = 0.03f, .decay = 1.0f,
+         .lowpass_from = 260.0f, .lowpass_to = 120.0f},
+        {.wave = SINE, .length = 1.6f, .pitch_from = 80.0f, .pitch_to = 28.0f, .decay = 0.45f},
+        crack(0.5f, 0.15f, 1200.0f),
+    }, 4.0f},
     {SND_FIRE, 0.14f, 0.75f, false, {
         {.wave = SQUARE, .length = 0.14f, .pitch_from = 1400.0f, .pitch_to = 350.0f, .level = 0.7f, .decay = 0.05f,
          .lowpass_from = 5000.0f, .lowpass_to = 2500.0f},
@@ -56,12 +59,12 @@ const SoundRecipe recipes[] = {
          .lowpass_from = 4000.0f, .lowpass_to = 800.0f},
         crack(0.4f, 0.05f, 2000.0f),
     }},
-    {SND_BLAST, 0.42f, 0.8f, false, {
-        {.wave = NOISE, .length = 0.42f, .pitch_from = 6000.0f, .pitch_to = 700.0f, .decay = 0.12f,
-         .lowpass_from = 7000.0f, .lowpass_to = 600.0f},
-        {.wave = SQUARE, .length = 0.3f, .pitch_from = 220.0f, .pitch_to = 70.0f, .level = 0.45f, .decay = 0.1f,
-         .lowpass_from = 1200.0f, .lowpass_to = 500.0f},
-    }},
+    // The ship's own blast: a dark, heavy thump under a short roar.
+    {SND_BLAST, 0.8f, 0.9f, false, {
+        {.wave = NOISE, .length = 0.8f, .pitch_from = 2500.0f, .pitch_to = 200.0f, .decay = 0.2f,
+         .lowpass_from = 900.0f, .lowpass_to = 200.0f},
+        {.wave = SINE, .length = 0.6f, .pitch_from = 90.0f, .pitch_to = 35.0f, .level = 1.0f, .decay = 0.18f},
+    }, 2.0f},
     {SND_ZAP, 0.18f, 0.75f, false, {
         {.wave = SAW, .length = 0.18f, .pitch_from = 2600.0f, .pitch_to = 220.0f, .level = 0.8f, .decay = 0.08f,
          .lowpass_from = 7000.0f, .lowpass_to = 900.0f, .resonance = 4.0f},
@@ -118,14 +121,15 @@ const SoundRecipe recipes[] = {
         {.wave = SINE, .length = 0.1f, .pitch_from = 600.0f, .pitch_to = 160.0f, .decay = 0.03f},
         crack(0.3f, 0.02f, 3000.0f),
     }},
-    {SND_BLIP, 0.12f, 0.7f, false, {
+    // Small kills stay under the bursts and explosions around them.
+    {SND_BLIP, 0.12f, 0.34f, false, {
         {.wave = SQUARE, .length = 0.05f, .pitch_from = 880.0f, .pitch_to = 880.0f, .level = 0.6f,
          .release = 0.004f, .lowpass_from = 4000.0f, .lowpass_to = 4000.0f},
         {.wave = SQUARE, .begin = 0.05f, .length = 0.07f, .pitch_from = 1320.0f, .pitch_to = 1320.0f,
          .level = 0.6f, .decay = 0.05f, .lowpass_from = 4000.0f, .lowpass_to = 4000.0f},
     }},
     // A rising triad with a sine an octave below: bigger kills.
-    {SND_BLIP2, 0.3f, 0.7f, false, {
+    {SND_BLIP2, 0.3f, 0.34f, false, {
         {.wave = SQUARE, .length = 0.08f, .pitch_from = 523.0f, .pitch_to = 523.0f, .level = 0.5f,
          .release = 0.005f, .lowpass_from = 3000.0f, .lowpass_to = 3000.0f},
         {.wave = SQUARE, .begin = 0.08f, .length = 0.08f, .pitch_from = 659.0f, .pitch_to = 659.0f, .level = 0.5f,

@@ -15,19 +15,23 @@ void write_explosion_sheet(const std::string& gfx_directory)
         putpixel(sheet, 2 + d, 2, SHADE_MID);
         putpixel(sheet, 2, 2 + d, SHADE_MID);
     }
+    // Each spark sits on the middle pixel of its cell (x + w / 2, y + h / 2),
+    // where the game centres the frame.
     struct Spark {
-        int cx, cy, radius;
+        int cell_x, cell_size, radius;
     };
-    const Spark sparks[] = {{23, 3, 2}, {44, 4, 3}, {65, 5, 4}, {86, 6, 5}};
+    const Spark sparks[] = {{21, 5, 2}, {41, 8, 3}, {61, 10, 4}, {81, 11, 5}};
     for (const Spark& s : sparks) {
-        circlefill(sheet, s.cx, s.cy, s.radius, SHADE_DIM);
-        circlefill(sheet, s.cx, s.cy, s.radius - 1, SHADE_MID);
-        circlefill(sheet, s.cx, s.cy, s.radius / 2, SHADE_BRIGHT);
+        const int cx = s.cell_x + s.cell_size / 2;
+        const int cy = 1 + s.cell_size / 2;
+        circlefill(sheet, cx, cy, s.radius, SHADE_DIM);
+        circlefill(sheet, cx, cy, s.radius - 1, SHADE_MID);
+        circlefill(sheet, cx, cy, s.radius / 2, SHADE_BRIGHT);
         // Rays break the disc's outline into a spark.
         for (int d = -s.radius; d <= s.radius; d++) {
             if (std::abs(d) > s.radius / 2 && (d + s.radius) % 2 == 0) {
-                putpixel(sheet, s.cx + d, s.cy + d, SHADE_MID);
-                putpixel(sheet, s.cx + d, s.cy - d, SHADE_MID);
+                putpixel(sheet, cx + d, cy + d, SHADE_MID);
+                putpixel(sheet, cx + d, cy - d, SHADE_MID);
             }
         }
     }

@@ -6,10 +6,11 @@
 
 namespace {
 
-// Glyph rows are doubled; columns alternate between two pixels and one, so
-// stems stay two pixels thick while letters stay narrow enough for the
-// game's boxes and panels. One column and row more carry the drop shadow,
-// which also parts one letter from the next.
+// Glyph rows are doubled. A glyph column that holds a stem (two ink cells
+// one above the other) is two pixels wide and any other column one pixel,
+// so every stem is as thick as every bar while letters stay narrow enough
+// for the game's boxes and panels. One column and row more carry the drop
+// shadow, which also parts one letter from the next.
 constexpr int ROW_SCALE = 2;
 constexpr int BOX_BORDER = 255;
 constexpr int SHEET_COLUMNS = 16;
@@ -31,21 +32,29 @@ int ink_for_row(int y)
     return INK_BASE;
 }
 
-// Left edge and width in pixels of glyph column `column`.
-int column_left(int column)
+constexpr int STEM_WIDTH = 2;
+
+int column_width(const Glyph& glyph, int column)
 {
-    return column + (column + 1) / 2;
+    for (int row = 0; row + 1 < GLYPH_ROWS; row++)
+        if (glyph_ink(glyph, column, row) && glyph_ink(glyph, column, row + 1))
+            return STEM_WIDTH;
+    return 1;
 }
 
-int column_width(int column)
+// Left edge in pixels of glyph column `column`.
+int column_left(const Glyph& glyph, int column)
 {
-    return column % 2 == 0 ? 2 : 1;
+    int left = 0;
+    for (int c = 0; c < column; c++)
+        left += column_width(glyph, c);
+    return left;
 }
 
 int box_width(const Glyph& glyph)
 {
     const int last = glyph_width(glyph) - 1;
-    return column_left(last) + column_width(last) + 1;
+    return column_left(glyph, last) + column_width(glyph, last) + 1;
 }
 
 void draw_glyph(BITMAP* sheet, const Glyph& glyph, int left, int top)
@@ -58,10 +67,10 @@ void draw_glyph(BITMAP* sheet, const Glyph& glyph, int left, int top)
                 if (!glyph_ink(glyph, column, row))
                     continue;
                 for (int sy = 0; sy < ROW_SCALE; sy++)
-                    for (int sx = 0; sx < column_width(column); sx++) {
+                    for (int sx = 0; sx < column_width(glyph, column); sx++) {
                         const int y = row * ROW_SCALE + sy;
                         const int colour = pass == 0 ? INK_SHADOW : ink_for_row(y);
-                        putpixel(sheet, left + column_left(column) + sx + offset, top + y + offset, colour);
+                        putpixel(sheet, left + column_left(glyph, column) + sx + offset, top + y + offset, colour);
                     }
             }
     }

@@ -1,5 +1,6 @@
 #include "sprite_sheets.h"
 
+#include "engine_flame.h"
 #include "relief.h"
 #include "sheet_layout.h"
 
@@ -11,6 +12,8 @@ namespace {
 // game turns them into each weapon's tints. Flames never use the hot
 // marker: they are drawn before the hit test.
 const int hot_to_dim[] = {SHADE_HOT, SHADE_BRIGHT, SHADE_MID, SHADE_DIM};
+constexpr int FLAME_X = 94;
+constexpr int FLAME_PITCH = 6;
 
 // A glowing streak down column `cx` from `top` to `bottom`, `width` pixels
 // either side of its core at the head and narrowing to its tail; the
@@ -41,7 +44,8 @@ void draw_heavy_shot(BITMAP* sheet, int x, int frame)
 {
     const int cx = x + 5;
     streak(sheet, cx, 10, 46, 3, 1);
-    for (int y = 14 + 3 * frame; y < 46; y += 12) {
+    // Ripples stay inside the frame's cell (rows 1 to 47).
+    for (int y = 14 + 3 * frame; y + 6 <= 47; y += 12) {
         putpixel(sheet, cx - 2, y, SHADE_MID);
         putpixel(sheet, cx + 2, y + 6, SHADE_MID);
     }
@@ -51,21 +55,15 @@ void draw_heavy_shot(BITMAP* sheet, int x, int frame)
     circlefill(sheet, cx, 7, 1 + frame % 2, SHADE_HOT);
 }
 
-// Engine flames: four lengths that flicker as the frames cycle.
 void draw_flames(BITMAP* sheet)
 {
-    const int lengths[] = {14, 11, 13, 9};
-    for (int i = 0; i < 4; i++) {
-        const int x = 94 + 6 * i + 2;
-        for (int y = 0; y < lengths[i]; y++) {
-            const double t = static_cast<double>(y) / lengths[i];
-            const int reach = t < 0.35 ? 2 : t < 0.75 ? 1 : 0;
-            for (int dx = -reach; dx <= reach; dx++) {
-                const int step = std::min(3, 1 + std::abs(dx) + static_cast<int>(2 * t));
-                putpixel(sheet, x + dx, 1 + y, hot_to_dim[step]);
+    for (int frame = 0; frame < FLAME_FRAMES; frame++)
+        for (int row = 0; row < FLAME_HEIGHT; row++)
+            for (int column = 0; column < FLAME_WIDTH; column++) {
+                const int marker = flame_marker(frame, column, row);
+                if (marker != TRANSPARENT)
+                    putpixel(sheet, FLAME_X + FLAME_PITCH * frame + column, 1 + row, marker);
             }
-        }
-    }
 }
 
 void draw_angled_shot(BITMAP* sheet)

@@ -26,13 +26,11 @@ struct TileColours {
     int lamp, lamp_highlight;
 };
 
-inline constexpr int rust_shades[] = {1, 177, 191, 190, 189};
-inline constexpr Ramp RUST = ramp_of(rust_shades);
-
-// Steel girders over the left backdrop, rusted copper over the right one.
+// Dark, nearly grey steel girders over the left backdrop, weathered copper
+// over the right one, each with lamps of a colour the other lacks.
 const TileColours side_colours[2] = {
-    {11, 223, 222, 209, 11, &STEEL, LAMP_RED, LAMP_RED_HOT},
-    {177, 191, 190, INK, 177, &RUST, LAMP_GREEN, 237},
+    {235, 64, 60, INK, 235, &STEEL, LAMP_RED, LAMP_RED_HOT},
+    {176, 233, 232, INK, 111, &COPPER, LAMP_GREEN, LAMP_GREEN_HOT},
 };
 
 enum Arm { WEST = 1, EAST = 2, DOWN = 4, UP = 8 };
@@ -155,7 +153,7 @@ void draw_hub(BITMAP* canvas, Hub hub, const TileColours& c)
         break;
     case END_CAP:
         emboss(canvas, *c.hub, 4, [&](BITMAP* mask) { circlefill(mask, m, m, 14, MASK); }, LIGHT_FROM_FRONT);
-        emboss(canvas, GUNMETAL, 2, [&](BITMAP* mask) { circlefill(mask, m, m, 7, MASK); }, LIGHT_FROM_FRONT);
+        emboss(canvas, *c.hub, 2, [&](BITMAP* mask) { circlefill(mask, m, m, 7, MASK); }, LIGHT_FROM_FRONT);
         lamp(canvas, m, m, 3, c.lamp, c.lamp_highlight);
         break;
     }

@@ -1,5 +1,6 @@
 #include "sprite_sheets.h"
 
+#include "engine_flame.h"
 #include "mesh.h"
 #include "relief.h"
 #include "sheet_layout.h"
@@ -26,20 +27,20 @@ const Vec3 stripe_start{-0.68, 0.32, -0.02};
 const Vec3 stripe_end{-0.7, 0.8, -0.02};
 
 const Facet left_half[] = {
-    {nose, canopy_front, cheek, &STEEL},
+    {nose, canopy_front, cheek, &HERO_HULL},
     {canopy_front, canopy_top, canopy_side, &GLASS},
     {canopy_top, canopy_back, canopy_side, &GLASS},
-    {canopy_front, canopy_side, cheek, &STEEL},
-    {canopy_side, shoulder, cheek, &STEEL},
-    {canopy_side, canopy_back, shoulder, &STEEL},
-    {canopy_back, spine_end, shoulder, &STEEL},
-    {spine_end, hip, shoulder, &STEEL},
-    {spine_end, nozzle, hip, &GUNMETAL},
-    {spine_end, tail_centre, nozzle, &GUNMETAL},
-    {wing_root_front, stripe_start, wing_root_back, &GUNMETAL},
-    {stripe_start, stripe_end, wing_root_back, &GUNMETAL},
-    {stripe_start, wing_tip_front, stripe_end, &ARMOUR},
-    {wing_tip_front, wing_tip_back, stripe_end, &ARMOUR},
+    {canopy_front, canopy_side, cheek, &HERO_HULL},
+    {canopy_side, shoulder, cheek, &HERO_HULL},
+    {canopy_side, canopy_back, shoulder, &HERO_HULL},
+    {canopy_back, spine_end, shoulder, &HERO_HULL},
+    {spine_end, hip, shoulder, &HERO_HULL},
+    {spine_end, nozzle, hip, &HERO_ENGINE},
+    {spine_end, tail_centre, nozzle, &HERO_ENGINE},
+    {wing_root_front, stripe_start, wing_root_back, &HERO_ENGINE},
+    {stripe_start, stripe_end, wing_root_back, &HERO_ENGINE},
+    {stripe_start, wing_tip_front, stripe_end, &HERO_STRIPE},
+    {wing_tip_front, wing_tip_back, stripe_end, &HERO_STRIPE},
 };
 
 constexpr int MAX_FACETS = 2 * sizeof left_half / sizeof left_half[0];
@@ -48,13 +49,53 @@ struct ShipCell {
     int y, w, h;
 };
 
-const ShipCell ship_cells[] = {{1, 21, 13}, {32, 29, 25}};
+const ShipCell small_ship{1, 21, 13};
+const ShipCell large_ship{32, 29, 25};
 
 // Frame n banks by n steps; frames 1-5 also serve, mirrored, for the other
 // side.
 constexpr int FRAMES = 6;
 constexpr int CELL_PITCH = 31;
 constexpr double BANK_STEP = 0.2;  // radians
+
+BITMAP* ship_art(const ShipCell& cell, const Facet* facets, int count, int frame)
+{
+    BITMAP* art = new_canvas(cell.w, cell.h);
+    // One pixel all round stays free for the outline.
+    const MeshView view{BANK_STEP * frame, cell.w / 2.0 - 1.5, cell.h / 2.0 - 1.5, cell.w / 2.0, cell.h / 2.0};
+    render_mesh(art, facets, count, view);
+    outline(art);
+    return art;
+}
+
+bool under_flame(int x, int y)
+{
+    const int column = x - FLAME_LEFT_IN_SMALL_SHIP;
+    const int row = y - FLAME_TOP_IN_SMALL_SHIP;
+    if (column < 0 || row < 0 || column >= FLAME_WIDTH || row >= FLAME_HEIGHT)
+        return false;
+    for (int frame = 0; frame < FLAME_FRAMES; frame++)
+        if (flame_marker(frame, column, row) != TRANSPARENT)
+            return true;
+    return false;
+}
+
+// The small ship's flame starts inside its tail: the hull gives way to an
+// open nozzle there, rimmed in ink, so the flame never lies over the hull.
+void open_nozzle(BITMAP* art)
+{
+    for (int y = 0; y < art->h; y++)
+        for (int x = 0; x < art->w; x++)
+            if (under_flame(x, y))
+                putpixel(art, x, y, TRANSPARENT);
+    for (int y = 0; y < art->h; y++)
+        for (int x = 0; x < art->w; x++) {
+            const bool rim = !under_flame(x, y) && getpixel(art, x, y) != TRANSPARENT
+                          && (under_flame(x + 1, y) || under_flame(x - 1, y) || under_flame(x, y + 1));
+            if (rim)
+                putpixel(art, x, y, OUTLINE_MARKER);
+        }
+}
 
 } // namespace
 
@@ -63,14 +104,14 @@ void write_player_sheet(const std::string& gfx_directory)
     Facet facets[MAX_FACETS];
     const int count = mirror_facets(left_half, sizeof left_half / sizeof left_half[0], facets);
     BITMAP* sheet = new_canvas(190, 60);
-    for (const ShipCell& cell : ship_cells) {
-        for (int n = 0; n < FRAMES; n++) {
-            BITMAP* art = new_canvas(cell.w, cell.h);
-            // One pixel all round stays free for the outline.
-            const MeshView view{BANK_STEP * n, cell.w / 2.0 - 1.5, cell.h / 2.0 - 1.5, cell.w / 2.0, cell.h / 2.0};
-            render_mesh(art, facets, count, view);
-            place_outlined(sheet, art, CELL_PITCH * n + 1, cell.y);
-        }
+    for (int n = 0; n < FRAMES; n++) {
+        BITMAP* small = ship_art(small_ship, facets, count, n);
+        open_nozzle(small);
+        place_cell(sheet, small, CELL_PITCH * n + 1, small_ship.y);
+        destroy_bitmap(small);
+        BITMAP* large = ship_art(large_ship, facets, count, n);
+        place_cell(sheet, large, CELL_PITCH * n + 1, large_ship.y);
+        destroy_bitmap(large);
     }
     save_sheet(gfx_directory, "player.bmp", sheet);
 }

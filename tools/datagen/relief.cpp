@@ -10,12 +10,19 @@ namespace {
 
 // The light's direction and how much diffuse light and shine it gives.
 struct LightDirection {
-    double y, z;
+    double x, y, z;
     double diffuse, shine;
 };
 
-// From the top of the screen and towards the viewer, or from the viewer.
-const LightDirection light_directions[] = {{-0.7, 0.714, 0.6, 0.3}, {0, 1, 0.5, 0}};
+// By Light: from the top of the screen and towards the viewer; from the
+// viewer; from the top left; and from the bottom right, which makes a
+// raised shape under a top-left light look sunk in.
+const LightDirection light_directions[] = {
+    {0, -0.7, 0.714, 0.6, 0.3},
+    {0, 0, 1, 0.5, 0},
+    {-0.5, -0.5, 0.707, 0.6, 0.25},
+    {0.5, 0.5, 0.707, 0.6, 0},
+};
 constexpr double AMBIENT = 0.1;
 constexpr double SHINE_POWER = 10;
 
@@ -64,12 +71,13 @@ void paint_mask(BITMAP* canvas, BITMAP* mask, const Ramp& ramp, int bevel, Light
             const double gx = (height(x + 1, y) - height(x - 1, y)) / 2;
             const double gy = (height(x, y + 1) - height(x, y - 1)) / 2;
             const double length = std::sqrt(gx * gx + gy * gy + 1);
-            const double ny = -gy / length, nz = 1 / length;
-            const double diffuse = std::max(0.0, ny * to_light.y + nz * to_light.z);
+            const double nx = -gx / length, ny = -gy / length, nz = 1 / length;
+            const double diffuse = std::max(0.0, nx * to_light.x + ny * to_light.y + nz * to_light.z);
             // The viewer looks straight down, so the shine peaks where the
             // surface halves the angle between light and eye.
-            const double hy = to_light.y, hz = to_light.z + 1;
-            const double half = std::max(0.0, (ny * hy + nz * hz) / std::sqrt(hy * hy + hz * hz));
+            const double hx = to_light.x, hy = to_light.y, hz = to_light.z + 1;
+            const double half =
+                std::max(0.0, (nx * hx + ny * hy + nz * hz) / std::sqrt(hx * hx + hy * hy + hz * hz));
             const double brightness = AMBIENT + to_light.diffuse * diffuse + to_light.shine * std::pow(half, SHINE_POWER);
             _putpixel(canvas, x, y, ramp_shade(ramp, brightness));
         }

@@ -13,12 +13,14 @@
 // painted from a ramp by how the light falls on a surface rounded off over
 // `bevel` pixels from the shape's edge. The light comes from the top of the
 // screen, never from a side, so that left-right mirrored partners match;
-// art that is also mirrored top to bottom is lit from the front.
+// art that is also mirrored top to bottom is lit from the front. Backdrops,
+// never mirrored, take the light from the top left and sink recesses in by
+// lighting them from the opposite corner.
 using MaskDrawing = std::function<void(BITMAP* mask)>;
 
 constexpr int MASK = 255;
 
-enum Light { LIGHT_FROM_TOP, LIGHT_FROM_FRONT };
+enum Light { LIGHT_FROM_TOP, LIGHT_FROM_FRONT, LIGHT_FROM_TOP_LEFT, SUNK_UNDER_TOP_LEFT };
 
 void emboss(BITMAP* canvas, const Ramp& ramp, int bevel, const MaskDrawing& draw, Light light = LIGHT_FROM_TOP);
 // The same, with the shape also mirrored about the canvas's middle column.

@@ -9,21 +9,21 @@ namespace {
 // Small fighters that bank are models; the rest are embossed shapes. Every
 // cell is drawn the way the game shows it.
 
-// Dart: a red core pod between two steel blades that open when it fires.
+// Dart: a crimson core pod between two warm grey blades that open when it fires.
 void draw_dart(BITMAP* sheet)
 {
     BITMAP* core = new_canvas(17, 17);
-    emboss(core, ARMOUR, 3, [](BITMAP* m) { circlefill(m, 8, 8, 7, MASK); });
-    emboss(core, STEEL, 1, [](BITMAP* m) { circlefill(m, 8, 8, 3, MASK); });
+    emboss(core, CRIMSON, 3, [](BITMAP* m) { circlefill(m, 8, 8, 7, MASK); });
+    emboss(core, WARM_GREY, 1, [](BITMAP* m) { circlefill(m, 8, 8, 3, MASK); });
     lamp(core, 8, 8, 1, LAMP_BLUE, 125);
     place_outlined(sheet, core, 1, 1);
 
     BITMAP* blade = new_canvas(13, 22);
-    emboss(blade, STEEL, 2, [](BITMAP* m) {
+    emboss(blade, WARM_GREY, 2, [](BITMAP* m) {
         const int outline[] = {10, 1, 11, 19, 2, 20, 1, 15, 6, 6};
         polygon(m, 5, outline, MASK);
     });
-    emboss(blade, ARMOUR, 1, [](BITMAP* m) {
+    emboss(blade, CRIMSON, 1, [](BITMAP* m) {
         const int stripe[] = {3, 16, 9, 14, 9, 17, 3, 18};
         polygon(m, 4, stripe, MASK);
     });
@@ -34,18 +34,18 @@ void draw_dart(BITMAP* sheet)
 void draw_pinwheel_leg(BITMAP* sheet)
 {
     BITMAP* leg = new_canvas(29, 26);
-    emboss(leg, STEEL, 2, [](BITMAP* m) {
+    emboss(leg, WARM_GREY, 2, [](BITMAP* m) {
         const int strut[] = {27, 1, 27, 7, 10, 20, 6, 16};
         polygon(m, 4, strut, MASK);
     });
-    emboss(leg, VIOLET, 3, [](BITMAP* m) { circlefill(m, 7, 18, 6, MASK); });
-    emboss(leg, GUNMETAL, 1, [](BITMAP* m) {
+    emboss(leg, CRIMSON, 3, [](BITMAP* m) { circlefill(m, 7, 18, 6, MASK); });
+    emboss(leg, EMBER, 1, [](BITMAP* m) {
         const int claw[] = {2, 20, 6, 24, 3, 24};
         polygon(m, 3, claw, MASK);
         const int toe[] = {9, 22, 12, 24, 8, 24};
         polygon(m, 3, toe, MASK);
     });
-    lamp(leg, 7, 18, 2, LAMP_RED, LAMP_RED_HOT);
+    lamp(leg, 7, 18, 2, LAMP_GOLD, LAMP_GOLD_HOT);
     place_outlined(sheet, leg, 63, 1);
 }
 
@@ -65,13 +65,13 @@ const Vec3 swooper_pod_inner{-0.28, 0.9, 0.05};
 const Vec3 swooper_pod_outer{-0.56, 0.9, 0.05};
 
 const Facet swooper_half[] = {
-    {swooper_nose, swooper_ridge, swooper_brow, &GOLD},
+    {swooper_nose, swooper_ridge, swooper_brow, &CRIMSON},
     {swooper_ridge, swooper_back, swooper_brow, &GLASS},
-    {swooper_brow, swooper_back, swooper_waist, &GOLD},
-    {swooper_root, swooper_tip, swooper_tip_back, &STEEL},
-    {swooper_root, swooper_tip_back, swooper_waist, &STEEL},
-    {swooper_pod_front, swooper_pod_back, swooper_pod_inner, &GUNMETAL},
-    {swooper_pod_front, swooper_pod_outer, swooper_pod_back, &GUNMETAL},
+    {swooper_brow, swooper_back, swooper_waist, &CRIMSON},
+    {swooper_root, swooper_tip, swooper_tip_back, &WARM_GREY},
+    {swooper_root, swooper_tip_back, swooper_waist, &WARM_GREY},
+    {swooper_pod_front, swooper_pod_back, swooper_pod_inner, &EMBER},
+    {swooper_pod_front, swooper_pod_outer, swooper_pod_back, &EMBER},
 };
 
 // Escort: a narrow dart with one engine slung under its tail.
@@ -85,11 +85,11 @@ const Vec3 escort_engine_front{0, 0.2, -0.3};
 const Vec3 escort_engine_side{-0.25, 1, -0.3};
 
 const Facet escort_half[] = {
-    {escort_nose, escort_ridge, escort_side, &ARMOUR},
-    {escort_ridge, escort_tail, escort_side, &ARMOUR},
-    {escort_side, escort_tip, escort_tip_back, &STEEL},
-    {escort_side, escort_tip_back, escort_tail, &STEEL},
-    {escort_engine_front, escort_engine_side, Vec3{0, 1, -0.3}, &GUNMETAL},
+    {escort_nose, escort_ridge, escort_side, &CRIMSON},
+    {escort_ridge, escort_tail, escort_side, &CRIMSON},
+    {escort_side, escort_tip, escort_tip_back, &WARM_GREY},
+    {escort_side, escort_tip_back, escort_tail, &WARM_GREY},
+    {escort_engine_front, escort_engine_side, Vec3{0, 1, -0.3}, &EMBER},
 };
 
 constexpr int MAX_MODEL_FACETS = 16;
@@ -109,59 +109,59 @@ void draw_banking_model(BITMAP* sheet, const Facet (&half)[N], int first_x, int 
     }
 }
 
-// Diver: a green beetle whose two fins wiggle under it. The fins' cells
+// Diver: a crimson beetle whose two fins wiggle under it. The fins' cells
 // share a sheet column, which both keep empty.
 void draw_diver(BITMAP* sheet)
 {
     BITMAP* body = new_canvas(27, 15);
-    emboss_symmetric(body, PLATING, 3, [](BITMAP* m) { ellipsefill(m, 13, 8, 12, 6, MASK); });
-    emboss_symmetric(body, STEEL, 1, [](BITMAP* m) { rectfill(m, 3, 6, 7, 9, MASK); });
+    emboss_symmetric(body, CRIMSON, 3, [](BITMAP* m) { ellipsefill(m, 13, 8, 12, 6, MASK); });
+    emboss_symmetric(body, WARM_GREY, 1, [](BITMAP* m) { rectfill(m, 3, 6, 7, 9, MASK); });
     emboss(body, GLASS, 2, [](BITMAP* m) { ellipsefill(m, 13, 6, 4, 3, MASK); });
-    lamp(body, 5, 8, 1, LAMP_RED, LAMP_RED_HOT);
-    lamp(body, 21, 8, 1, LAMP_RED, LAMP_RED_HOT);
+    lamp(body, 5, 8, 1, LAMP_GOLD, LAMP_GOLD_HOT);
+    lamp(body, 21, 8, 1, LAMP_GOLD, LAMP_GOLD_HOT);
     place_outlined(sheet, body, 187, 1);
 
     BITMAP* fin = new_canvas(12, 15);
-    emboss(fin, PLATING, 2, [](BITMAP* m) {
+    emboss(fin, EMBER, 2, [](BITMAP* m) {
         const int shape[] = {9, 1, 9, 5, 6, 13, 2, 12, 3, 4};
         polygon(m, 5, shape, MASK);
     });
-    emboss(fin, STEEL, 1, [](BITMAP* m) { line(m, 8, 3, 4, 11, MASK); });
+    emboss(fin, WARM_GREY, 1, [](BITMAP* m) { line(m, 8, 3, 4, 11, MASK); });
     BITMAP* right = new_canvas(12, 15);
     draw_sprite_h_flip(right, fin, 0, 0);
     place_outlined(sheet, fin, 189, 16);
     place_outlined(sheet, right, 200, 16);
 }
 
-// Flapper: a violet shell in two halves that part as its wings beat.
+// Flapper: an ember-red shell in two halves that part as its wings beat.
 void draw_flapper_shell(BITMAP* sheet)
 {
     BITMAP* half = new_canvas(10, 22);
-    emboss(half, VIOLET, 3, [](BITMAP* m) {
+    emboss(half, EMBER, 3, [](BITMAP* m) {
         ellipsefill(m, 9, 11, 8, 10, MASK);
         rectfill(m, 9, 0, 9, 21, 0);
     });
-    emboss(half, GOLD, 1, [](BITMAP* m) { line(m, 3, 6, 3, 15, MASK); });
+    emboss(half, WARM_GREY, 1, [](BITMAP* m) { line(m, 3, 6, 3, 15, MASK); });
     place_outlined(sheet, half, 218, 1);
 }
 
-// Twin flapper: a green head over two hull halves. The right half's cell is
+// Twin flapper: a crimson head over two hull halves. The right half's cell is
 // cut taller than the left's; its extra rows stay empty.
 void draw_twin_flapper(BITMAP* sheet)
 {
     BITMAP* half = new_canvas(8, 12);
-    emboss(half, PLATING, 2, [](BITMAP* m) {
+    emboss(half, WARM_GREY, 2, [](BITMAP* m) {
         const int shape[] = {7, 1, 2, 2, 1, 6, 4, 10, 7, 10};
         polygon(m, 5, shape, MASK);
     });
-    lamp(half, 4, 5, 1, LAMP_GOLD, 189);
+    lamp(half, 4, 5, 1, LAMP_RED_HOT, LAMP_GOLD_HOT);
     place_outlined(sheet, half, 249, 10);
 
     BITMAP* head = new_canvas(15, 9);
-    emboss_symmetric(head, PLATING, 2, [](BITMAP* m) { ellipsefill(m, 7, 5, 6, 3, MASK); });
+    emboss_symmetric(head, CRIMSON, 2, [](BITMAP* m) { ellipsefill(m, 7, 5, 6, 3, MASK); });
     emboss(head, GLASS, 1, [](BITMAP* m) { ellipsefill(m, 7, 4, 2, 1, MASK); });
-    putpixel(head, 4, 5, LAMP_RED);
-    putpixel(head, 10, 5, LAMP_RED);
+    putpixel(head, 4, 5, LAMP_GOLD);
+    putpixel(head, 10, 5, LAMP_GOLD);
     place_outlined(sheet, head, 249, 1);
 }
 

@@ -162,6 +162,34 @@ Signal fold_loop(const Signal& rendered, int period)
     return out;
 }
 
+// Takes out any offset from zero. A one-shot must still start and end in
+// silence, so the correction follows the sound's own magnitude there; a
+// loop has no silence and loses the offset evenly.
+void remove_offset(Signal& signal, bool loop)
+{
+    double sum = 0.0;
+    double magnitude = 0.0;
+    for (float value : signal) {
+        sum += value;
+        magnitude += std::fabs(value);
+    }
+    if (magnitude <= 0.0)
+        return;
+    for (float& value : signal)
+        value -= static_cast<float>(loop ? sum / static_cast<double>(signal.size()) : sum * std::fabs(value) / magnitude);
+}
+
+void saturate(Signal& signal, float drive)
+{
+    float loudest = 0.0f;
+    for (float value : signal)
+        loudest = std::max(loudest, std::fabs(value));
+    if (loudest <= 0.0f)
+        return;
+    for (float& value : signal)
+        value = std::tanh(drive * value / loudest);
+}
+
 void normalise(Signal& signal, float peak)
 {
     float loudest = 0.0f;
@@ -189,6 +217,9 @@ Signal render_sound(const SoundRecipe& recipe)
     }
     if (recipe.loop)
         signal = fold_loop(signal, period);
+    if (recipe.drive > 0.0f)
+        saturate(signal, recipe.drive);
+    remove_offset(signal, recipe.loop);
     normalise(signal, recipe.peak);
     return signal;
 }

@@ -44,6 +44,9 @@ struct SoundRecipe {
     bool loop;    // joins its end to its start without a seam
     // A loop's layers sound all through it, whatever their begin and length.
     std::vector<Layer> layers;
+    // Above 0, the mix is driven into a soft clip by this factor before it
+    // is brought to its peak: dense, loud blows instead of one spike.
+    float drive = 0.0f;
 };
 
 using Signal = std::vector<float>;

@@ -4,6 +4,7 @@
 #include "indexed_image.h"
 #include "sheet_layout.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -20,21 +21,28 @@ constexpr int MARGIN = 16;
 constexpr int GROUND = 2;
 
 struct HullColours {
-    Ramp hull;
+    Ramp hull;   // module frames
+    Ramp panel;  // panels sunk into the modules
     Ramp pipe;
     int seam;
-    int window;
-    int lamp;
+    int window, window_glint;
+    int lamp, lamp_hot, lamp_halo;
 };
 
-inline constexpr int blue_hull_shades[] = {1, 7, 6, 206, 205};
-inline constexpr int blue_pipe_shades[] = {1, 7, 214, 54};
-inline constexpr int brown_hull_shades[] = {1, 1, 3, 4, 180};
-inline constexpr int brown_pipe_shades[] = {1, 3, 180, 181};
+// Each backdrop keeps to one family: cool grey steel with blue-grey panels
+// on the left, maroon and copper on the right. The lights are the only
+// strong colours, and they are large enough to read as lights.
+inline constexpr int steel_hull_shades[] = {1, 207, 6, 206, 213, 205};
+inline constexpr int steel_panel_shades[] = {1, 207, 6, 231, 213};
+inline constexpr int steel_pipe_shades[] = {1, 231, 213, 64, 205};
+inline constexpr int maroon_hull_shades[] = {1, 3, 178, 180, 182, 191};
+inline constexpr int maroon_panel_shades[] = {1, 3, 178, 180};
+inline constexpr int copper_pipe_shades[] = {1, 3, 180, 233, 232};
 
 const HullColours hull_colours[2] = {
-    {ramp_of(blue_hull_shades), ramp_of(blue_pipe_shades), 1, 10, 8},
-    {ramp_of(brown_hull_shades), ramp_of(brown_pipe_shades), 1, 96, 184},
+    {ramp_of(steel_hull_shades), ramp_of(steel_panel_shades), ramp_of(steel_pipe_shades), 1, 234, 221, 8, 184, 9},
+    {ramp_of(maroon_hull_shades), ramp_of(maroon_panel_shades), ramp_of(copper_pipe_shades), 1, 108, 188, 184,
+     189, 9},
 };
 
 // Our own repeatable sequence, so the pictures never change between builds.
@@ -74,27 +82,39 @@ void wrapped(BITMAP* m, int y, Shape shape)
         shape(m, y + dy + MARGIN);
 }
 
+// A round lamp with a hot centre and a dark halo that parts it from the hull.
+void draw_lamp(BITMAP* canvas, int x, int y, const HullColours& c)
+{
+    wrapped(canvas, y, [&](BITMAP* t, int wy) {
+        circlefill(t, x, wy, 3, c.lamp_halo);
+        circlefill(t, x, wy, 2, c.lamp);
+        rectfill(t, x - 1, wy - 1, x, wy, c.lamp_hot);
+    });
+}
+
 void draw_module(BITMAP* canvas, const Lane& lane, int top, int h, const HullColours& c, Sequence& random)
 {
     emboss(canvas, c.hull, 3, [&](BITMAP* m) {
         wrapped(m, top, [&](BITMAP* t, int y) { rectfill(t, lane.x, y, lane.x + lane.w - 1, y + h - 1, MASK); });
-    });
+    }, LIGHT_FROM_TOP_LEFT);
     const int kind = random.below(3);
-    // A recessed panel inside the module's frame.
+    // A panel sunk into the module's frame, its far edges catching the light.
     if (lane.w > 30 && h > 30)
-        emboss(canvas, c.hull, 2, [&](BITMAP* m) {
+        emboss(canvas, c.panel, 2, [&](BITMAP* m) {
             wrapped(m, top, [&](BITMAP* t, int y) {
                 rectfill(t, lane.x + 5, y + 14, lane.x + lane.w - 6, y + h - 6, MASK);
             });
-        }, LIGHT_FROM_FRONT);
+        }, SUNK_UNDER_TOP_LEFT);
     wrapped(canvas, top, [&](BITMAP* t, int y) {
         // Panel seams across the module.
         for (int sy = y + 18; sy < y + h - 8; sy += 22)
-            hline(t, lane.x + 3, sy, lane.x + lane.w - 4, c.seam);
+            hline(t, lane.x + 6, sy, lane.x + lane.w - 7, c.seam);
         if (kind == 0) {
-            // A row of lit windows.
-            for (int wx = lane.x + 6; wx < lane.x + lane.w - 6; wx += 6)
-                rectfill(t, wx, y + 8, wx + 2, y + 9, c.window);
+            // A row of lit windows, each with a glint in its top corner.
+            for (int wx = lane.x + 6; wx < lane.x + lane.w - 8; wx += 7) {
+                rectfill(t, wx, y + 6, wx + 3, y + 9, c.window);
+                putpixel(t, wx, y + 6, c.window_glint);
+            }
         } else if (kind == 1) {
             // A vent grille.
             for (int vy = y + 8; vy < y + h - 8 && vy < y + 40; vy += 3)
@@ -104,8 +124,9 @@ void draw_module(BITMAP* canvas, const Lane& lane, int top, int h, const HullCol
     if (kind == 2 && h > 40 && lane.w > 40)
         emboss(canvas, c.hull, 4, [&](BITMAP* m) {
             wrapped(m, top, [&](BITMAP* t, int y) { circlefill(t, lane.x + lane.w / 2, y + h / 2, 14, MASK); });
-        });
-    wrapped(canvas, top, [&](BITMAP* t, int y) { putpixel(t, lane.x + 4, y + 4, c.lamp); });
+        }, LIGHT_FROM_TOP_LEFT);
+    if (h > 24)
+        draw_lamp(canvas, lane.x + lane.w - 8, top + 8, c);
 }
 
 // Modules of random heights fill each lane from top to bottom; the last
@@ -130,10 +151,100 @@ void draw_pipes(BITMAP* canvas, const Pipe* side_pipes, const HullColours& c)
         const Pipe& pipe = side_pipes[p];
         emboss(canvas, c.pipe, pipe.radius, [&](BITMAP* m) {
             rectfill(m, pipe.x - pipe.radius, 0, pipe.x + pipe.radius, m->h - 1, MASK);
-        }, LIGHT_FROM_FRONT);
+        }, LIGHT_FROM_TOP_LEFT);
         // Clamps every 60 rows, a divisor of the picture height.
         for (int y = MARGIN; y < MARGIN + HEIGHT; y += 60)
-            rectfill(canvas, pipe.x - pipe.radius - 1, y, pipe.x + pipe.radius + 1, y + 2, c.seam);
+            emboss(canvas, c.hull, 1, [&](BITMAP* m) {
+                rectfill(m, pipe.x - pipe.radius - 1, y, pipe.x + pipe.radius + 1, y + 3, MASK);
+            }, LIGHT_FROM_TOP_LEFT);
+    }
+}
+
+// Landmarks: a few large, unlike features per picture height, so the eye
+// has something to follow down the screen and the loop is hard to spot.
+enum class Landmark : int32_t { HATCH, RADIATOR, ANTENNA };
+
+struct LandmarkPlace {
+    Landmark kind;
+    int x, y;
+};
+
+const LandmarkPlace landmarks[2][3] = {
+    {{Landmark::HATCH, 112, 96}, {Landmark::RADIATOR, 214, 250}, {Landmark::ANTENNA, 62, 372}},
+    {{Landmark::RADIATOR, 30, 60}, {Landmark::HATCH, 206, 210}, {Landmark::ANTENNA, 120, 400}},
+};
+
+// A docking hatch: a thick bolted ring round a sunk door with a cross bar.
+void draw_hatch(BITMAP* canvas, int x, int y, const HullColours& c)
+{
+    emboss(canvas, c.hull, 6, [&](BITMAP* m) {
+        wrapped(m, y, [&](BITMAP* t, int wy) { circlefill(t, x, wy, 30, MASK); });
+    }, LIGHT_FROM_TOP_LEFT);
+    emboss(canvas, c.panel, 4, [&](BITMAP* m) {
+        wrapped(m, y, [&](BITMAP* t, int wy) { circlefill(t, x, wy, 21, MASK); });
+    }, SUNK_UNDER_TOP_LEFT);
+    emboss(canvas, c.hull, 2, [&](BITMAP* m) {
+        wrapped(m, y, [&](BITMAP* t, int wy) {
+            rectfill(t, x - 20, wy - 3, x + 20, wy + 3, MASK);
+            rectfill(t, x - 3, wy - 20, x + 3, wy + 20, MASK);
+        });
+    }, LIGHT_FROM_TOP_LEFT);
+    for (int i = 0; i < 8; i++) {
+        const double a = i * 3.14159265 / 4;
+        const int bx = x + static_cast<int>(std::lround(25 * std::cos(a)));
+        const int by = y + static_cast<int>(std::lround(25 * std::sin(a)));
+        emboss(canvas, c.pipe, 1, [&](BITMAP* m) {
+            wrapped(m, by, [&](BITMAP* t, int wy) { circlefill(t, bx, wy, 2, MASK); });
+        }, LIGHT_FROM_TOP_LEFT);
+    }
+    draw_lamp(canvas, x + 26, y - 26, c);
+}
+
+// A heat radiator: a frame holding a row of lit fins.
+void draw_radiator(BITMAP* canvas, int x, int y, const HullColours& c)
+{
+    constexpr int W = 76, H = 110;
+    emboss(canvas, c.hull, 4, [&](BITMAP* m) {
+        wrapped(m, y, [&](BITMAP* t, int wy) { rectfill(t, x, wy, x + W - 1, wy + H - 1, MASK); });
+    }, LIGHT_FROM_TOP_LEFT);
+    for (int fx = x + 7; fx + 6 < x + W - 5; fx += 9)
+        emboss(canvas, c.pipe, 3, [&](BITMAP* m) {
+            wrapped(m, y, [&](BITMAP* t, int wy) { rectfill(t, fx, wy + 8, fx + 6, wy + H - 9, MASK); });
+        }, LIGHT_FROM_TOP_LEFT);
+    draw_lamp(canvas, x + 8, y + H + 6, c);
+    draw_lamp(canvas, x + W - 9, y + H + 6, c);
+}
+
+// An antenna mast on a round base, its dish turned to the top left.
+void draw_antenna(BITMAP* canvas, int x, int y, const HullColours& c)
+{
+    emboss(canvas, c.hull, 4, [&](BITMAP* m) {
+        wrapped(m, y, [&](BITMAP* t, int wy) { circlefill(t, x, wy + 30, 18, MASK); });
+    }, LIGHT_FROM_TOP_LEFT);
+    emboss(canvas, c.pipe, 2, [&](BITMAP* m) {
+        wrapped(m, y, [&](BITMAP* t, int wy) { rectfill(t, x - 2, wy - 10, x + 2, wy + 30, MASK); });
+    }, LIGHT_FROM_TOP_LEFT);
+    emboss(canvas, c.panel, 5, [&](BITMAP* m) {
+        wrapped(m, y, [&](BITMAP* t, int wy) { ellipsefill(t, x, wy - 14, 22, 12, MASK); });
+    }, SUNK_UNDER_TOP_LEFT);
+    emboss(canvas, c.pipe, 2, [&](BITMAP* m) {
+        wrapped(m, y, [&](BITMAP* t, int wy) { circlefill(t, x, wy - 14, 4, MASK); });
+    }, LIGHT_FROM_TOP_LEFT);
+    draw_lamp(canvas, x, y - 30, c);
+}
+
+void draw_landmark(BITMAP* canvas, const LandmarkPlace& place, const HullColours& c)
+{
+    switch (place.kind) {
+    case Landmark::HATCH:
+        draw_hatch(canvas, place.x, place.y, c);
+        break;
+    case Landmark::RADIATOR:
+        draw_radiator(canvas, place.x, place.y, c);
+        break;
+    case Landmark::ANTENNA:
+        draw_antenna(canvas, place.x, place.y, c);
+        break;
     }
 }
 
@@ -145,6 +256,8 @@ void write_underlay(const std::string& gfx_directory, const char* name, int side
     for (const Lane& lane : lanes[side])
         draw_lane(canvas, lane, colours, random);
     draw_pipes(canvas, pipes[side], colours);
+    for (const LandmarkPlace& place : landmarks[side])
+        draw_landmark(canvas, place, colours);
     BITMAP* picture = blank_image(WIDTH, HEIGHT, GROUND);
     blit(canvas, picture, 0, MARGIN, 0, 0, WIDTH, HEIGHT);
     destroy_bitmap(canvas);
