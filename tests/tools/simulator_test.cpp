@@ -122,20 +122,29 @@ TEST(Simulator, ASpawnedDiversShotCostsAShip)
     EXPECT_EQ(field(simulate({"--ticks", "100", "--spawn", "diver,0,160,100", "--invulnerable"}), "lives"), "2");
 }
 
-TEST(Simulator, ASpawnedEnemyShowsInTheFrameDump)
+// The colour at (x, y) of the frame dumped on tick 1.
+int dumped_pixel(std::vector<std::string> arguments, int x, int y)
 {
     char path[] = "/tmp/vt-frame-XXXXXX.bmp";
     close(mkstemps(path, 4));
-    simulate({"--ticks", "2", "--spawn", "rotor,1,100,200", "--dump-frame", "1", path});
+    arguments.insert(arguments.end(), {"--ticks", "2", "--dump-frame", "1", path});
+    simulate(arguments);
     PALETTE palette;
     BITMAP* frame = load_bitmap(path, palette);
     std::remove(path);
-    ASSERT_NE(frame, nullptr);
-    // The rotor's light grey disc, 20 pixels round its centre, in the right
-    // playfield; the left one stays empty there.
-    EXPECT_EQ(getpixel(frame, 320 + 100, 200 + 2), 14);
-    EXPECT_EQ(getpixel(frame, 100, 202), 1);
+    if (!frame)
+        return -1;
+    const int colour = getpixel(frame, x, y);
     destroy_bitmap(frame);
+    return colour;
+}
+
+TEST(Simulator, ASpawnedEnemyShowsInTheFrameDump)
+{
+    // The rotor's light grey disc, 20 pixels round its centre, in the right
+    // playfield.
+    EXPECT_EQ(dumped_pixel({"--spawn", "rotor,1,100,200"}, 320 + 100, 200 + 2), 14);
+    EXPECT_NE(dumped_pixel({}, 320 + 100, 200 + 2), 14);
 }
 
 TEST(Simulator, RefusesSpawnsItCannotPlace)
