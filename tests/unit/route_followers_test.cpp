@@ -168,6 +168,26 @@ TEST_F(RouteFollowers, AWaypointNotReachedInTimeIsGivenUpAndArmsTheShot)
     EXPECT_EQ(e.fire_timer, 30);
 }
 
+TEST_F(RouteFollowers, AFullRouteOfFortyWaypointsEndsAfterTheLast)
+{
+    // Below the steering floor the heading stays straight down at 3 pixels
+    // a tick; every waypoint lies where the enemy will be on its tick, so
+    // it takes one a tick. Each waypoint allows one tick only, so a route
+    // read on past its end would soon be given up step after step.
+    const int slot = create_enemy(0, ENEMY_DART, 100000, 420000, 256, 0, 0);
+    Enemy& e = enemy(0, slot);
+    for (int i = 0; i < ROUTE_LENGTH; i++) {
+        e.path_x[i] = 100000;
+        e.path_y[i] = 420000 + 3000 * i;
+    }
+    e.step_timer = e.path_hold = 1;
+    run(ROUTE_LENGTH);
+    EXPECT_EQ(e.step, ROUTE_LENGTH);
+    run(2);
+    EXPECT_EQ(e.step, ROUTE_LENGTH) << "past the last entry the route has ended";
+    EXPECT_EQ(e.y, 420000 + (ROUTE_LENGTH + 2) * 3000);
+}
+
 TEST_F(RouteFollowers, AnEmptyRouteFliesStraightAndNeverFires)
 {
     const int slot = follower(ENEMY_DART, 100000, 100000, {});
