@@ -1,14 +1,18 @@
 #include "game/entity_tables.h"
 
+#include "enemies/boss_state.h"
 #include "enemies/enemies.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
+#include "stages/stage_script.h"
 
 namespace {
 
 const EntityTable* const tables[] = {
     &cloud_table,
     &enemy_table,
+    &boss_table,
+    &stage_script_table,
     &enemy_bullet_table,
 };
 

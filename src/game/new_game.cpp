@@ -2,12 +2,14 @@
 
 #include "core/game_state.h"
 #include "display/playfield.h"
+#include "enemies/boss_state.h"
 #include "enemies/enemies.h"
 #include "game/entity_tables.h"
 #include "player/player.h"
 #include "projectiles/enemy_bullets.h"
 #include "sound/ambience.h"
 #include "sound/beam_loops.h"
+#include "stages/stage_script.h"
 
 namespace {
 
@@ -73,12 +75,14 @@ void new_game()
     // A new game's ship starts under control, unprotected.
     place_ship_after_loss();
     cancel_fly_in();
+    boss.core_blast_timer = 0;
 }
 
 void stage_start()
 {
     clear_enemy_bullets();
     clear_enemies();
+    reset_stage_script();
     game.stage_intro_timer = STAGE_INTRO_TICKS;
     // No enemy beam sound carries over into the new stage.
     beam_firing = 0;
