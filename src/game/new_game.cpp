@@ -49,6 +49,9 @@ void cancel_fly_in()
 void new_game()
 {
     game.new_high_score = NO_NEW_HIGH_SCORE;
+    // Every table, the script's channels and the boss record included: a
+    // new game begins as the first one after start-up does, whatever the
+    // last game left.
     clear_entity_tables();
     stage_start();
     game.stage_complete_timer = 0;
