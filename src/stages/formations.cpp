@@ -62,7 +62,6 @@ constexpr int LINE_SPREAD = 40000;
 constexpr int LINE_LEFT = 10000;
 constexpr int LINE_FALL_SPEED = 2200;
 constexpr int LINE_FALL_SPREAD = 500;
-constexpr int LINE_HEADING = 256;
 
 constexpr int HEADING_DOWN = 256;
 constexpr int BEAMER_SPEED = 2000;
@@ -307,6 +306,6 @@ void spawn_line(WaveChannel& channel)
     const int b = random_below(LINE_SPREAD);
     for (int i = 0; i < channel.remaining; i++) {
         const int fall_speed = LINE_FALL_SPEED + random_below(LINE_FALL_SPREAD);
-        create_enemy(side, channel.type, LINE_SPACING * i + b + LINE_LEFT, SPAWN_HEIGHT, LINE_HEADING, 0, fall_speed);
+        create_enemy(side, channel.type, LINE_SPACING * i + b + LINE_LEFT, SPAWN_HEIGHT, HEADING_DOWN, 0, fall_speed);
     }
 }

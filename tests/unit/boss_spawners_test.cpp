@@ -10,6 +10,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -61,6 +65,11 @@ const Spawner spawners[] = {
     {"orbit", spawn_orbit_boss, BOSS_ORBIT, true, {80000, 90000, 100000}, 160000, -80000, 0, 2000, 1},
     {"swap", spawn_swap_boss, BOSS_SWAP, true, {150000, 162000, 174000}, 160000, 120000, 0, 0, 0},
 };
+
+void PrintTo(const Spawner& spawner, std::ostream* out)
+{
+    *out << spawner.name;
+}
 
 class EveryBoss : public BossSpawners, public testing::WithParamInterface<Spawner> {};
 
@@ -188,6 +197,11 @@ const FullSide full_sides[] = {
     // Two mines, worth nothing: the first of them.
     {"first_mine_goes", {{44, ENEMY_MINE}, {12, ENEMY_MINE}, {5, ENEMY_BEAMER}}, 12},
 };
+
+void PrintTo(const FullSide& full, std::ostream* out)
+{
+    *out << full.name;
+}
 
 class FullSideBoss : public BossSpawners, public testing::WithParamInterface<std::tuple<Spawner, FullSide>> {};
 

@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -138,6 +140,11 @@ const Course courses[] = {
       {521, 0, ENEMY_TRIDENT, SIDE_RANDOM},
       {521, 1, ENEMY_NONE, SIDE_LEFT}}},
 };
+
+void PrintTo(const Course& course, std::ostream* out)
+{
+    *out << course.name;
+}
 
 SideChoice after_flip(SideChoice side, int flip)
 {
@@ -318,6 +325,11 @@ struct Wrap {
     int last_row;
 };
 
+void PrintTo(const Wrap& wrap, std::ostream* out)
+{
+    *out << "stage " << wrap.stage << ", last row " << wrap.last_row;
+}
+
 class ScriptWrap : public StageScript, public testing::WithParamInterface<Wrap> {};
 
 TEST_P(ScriptWrap, AfterTheLastRowComesEntryZeroOfRowZero)
@@ -345,6 +357,11 @@ struct Flip {
     int flip;
     SideChoice side;
 };
+
+void PrintTo(const Flip& flip, std::ostream* out)
+{
+    *out << "row " << flip.row << " entry " << flip.entry << " flip " << flip.flip;
+}
 
 class ScriptFlip : public StageScript, public testing::WithParamInterface<Flip> {};
 
