@@ -1,15 +1,19 @@
 #include "game/entity_tables.h"
 
 #include "core/tile_map.h"
+#include "enemies/boss_state.h"
 #include "enemies/enemies.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
+#include "stages/stage_script.h"
 
 namespace {
 
 const EntityTable* const tables[] = {
     &cloud_table,
     &enemy_table,
+    &boss_table,
+    &stage_script_table,
     &enemy_bullet_table,
     &tile_map_table,
 };

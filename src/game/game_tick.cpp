@@ -11,6 +11,7 @@
 #include "projectiles/enemy_bullets.h"
 #include "sound/ambience.h"
 #include "sound/beam_loops.h"
+#include "stages/stage_script.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ TickResult game_tick()
     if (game.stage_complete_timer == 0 && game.game_over_timer == 0)
         ambience_step();
     read_controls();
+    run_stage_script();
     run_clouds();
     run_enemies();
     run_enemy_bullets();

@@ -4,12 +4,14 @@
 #include "core/tile_map.h"
 #include "display/backdrop_scroll.h"
 #include "display/playfield.h"
+#include "enemies/boss_state.h"
 #include "enemies/enemies.h"
 #include "game/entity_tables.h"
 #include "player/player.h"
 #include "projectiles/enemy_bullets.h"
 #include "sound/ambience.h"
 #include "sound/beam_loops.h"
+#include "stages/stage_script.h"
 
 namespace {
 
@@ -49,6 +51,9 @@ void cancel_fly_in()
 void new_game()
 {
     game.new_high_score = NO_NEW_HIGH_SCORE;
+    // Every table, the script's channels and the boss record included: a
+    // new game begins as the first one after start-up does, whatever the
+    // last game left.
     clear_entity_tables();
     stage_start();
     // A fresh structure every game; it stays through the stage transition.
@@ -77,12 +82,14 @@ void new_game()
     // A new game's ship starts under control, unprotected.
     place_ship_after_loss();
     cancel_fly_in();
+    boss.core_blast_timer = 0;
 }
 
 void stage_start()
 {
     clear_enemy_bullets();
     clear_enemies();
+    reset_stage_script();
     game.stage_intro_timer = STAGE_INTRO_TICKS;
     // No enemy beam sound carries over into the new stage.
     beam_firing = 0;

@@ -4,9 +4,12 @@
 
 #include "core/game_state.h"
 #include "display_fixture.h"
+#include "enemies/boss_state.h"
+#include "enemies/enemies.h"
 #include "game/game_loop.h"
 #include "game/new_game.h"
 #include "player/player.h"
+#include "stages/stage_script.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -139,6 +142,64 @@ TEST_F(GameTick, OnlyAScoreAboveTheRecordIsKept)
         record_high_score();
         EXPECT_EQ(game.high_scores[1], c.kept) << "score " << c.score;
         EXPECT_EQ(game.new_high_score, c.marked) << "score " << c.score;
+    }
+}
+
+TEST_F(GameTick, TheFirstDartsComeWithinTheFirstRowsStartRange)
+{
+    // Row 1's four darts start on the first tick; the first comes within
+    // the row's start range of 80 ticks, the others 20 ticks apart.
+    const auto darts = [] {
+        int count = 0;
+        for (const auto& side : enemies)
+            for (const Enemy& e : side)
+                count += e.type == ENEMY_DART;
+        return count;
+    };
+    for (int tick = 1; tick <= 80; tick++)
+        game_tick();
+    EXPECT_GE(darts(), 1);
+    for (int tick = 81; tick <= 140; tick++)
+        game_tick();
+    EXPECT_EQ(darts(), 4);
+}
+
+TEST_F(GameTick, AStageTransitionRestartsTheScriptButKeepsItsTimers)
+{
+    for (int tick = 0; tick < 300; tick++)
+        game_tick();
+    // The core boss is down and the script stands still until stage 2.
+    boss.boss_active = 1;
+    int timers[WAVE_CHANNEL_COUNT];
+    for (int c = 0; c < WAVE_CHANNEL_COUNT; c++)
+        timers[c] = wave_channels[c].next_wave_timer;
+    game.stage_complete_timer = 2;
+    ASSERT_TRUE(game_tick().stage_transition);
+    EXPECT_EQ(boss.boss_active, 0);
+    EXPECT_EQ(script_row, 0);
+    EXPECT_EQ(script_entry, 0);
+    for (int c = 0; c < WAVE_CHANNEL_COUNT; c++) {
+        EXPECT_EQ(wave_channels[c].type, ENEMY_NONE);
+        EXPECT_EQ(wave_channels[c].next_wave_timer, timers[c]);
+    }
+    EXPECT_EQ(enemy_table.live(), 0);
+}
+
+TEST_F(GameTick, ANewGameForgetsTheLastGamesScriptAndBoss)
+{
+    for (int tick = 0; tick < 300; tick++)
+        game_tick();
+    boss.boss_active = 1;
+    boss.core_blast_timer = 10;
+    new_game();
+    EXPECT_EQ(boss.boss_active, 0);
+    EXPECT_EQ(boss.core_blast_timer, 0);
+    EXPECT_EQ(script_row, 0);
+    EXPECT_EQ(script_entry, 0);
+    // Its first waves come as in the first game after start-up.
+    for (const WaveChannel& channel : wave_channels) {
+        EXPECT_EQ(channel.type, ENEMY_NONE);
+        EXPECT_EQ(channel.next_wave_timer, 0);
     }
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "stages/stage_rows.h"
+#include "stages/stage_script.h"
+
+// What each wave code starts: an enemy type, how many and how far apart,
+// in which formation, or a boss through its spawner.
+struct WaveKind {
+    EnemyTypeId type;
+    int count;
+    int interval;
+    Formation formation;
+    // Set for boss codes, which have no count or interval.
+    void (*spawn_boss)();
+};
+
+// Codes that start nothing have ENEMY_NONE as their type.
+extern const WaveKind wave_kinds[WAVE_CODE_COUNT];
