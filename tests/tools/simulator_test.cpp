@@ -38,8 +38,9 @@ int exit_status(const std::vector<std::string>& arguments)
 
 TEST(Simulator, TheSameArgumentsGiveTheSameChecksum)
 {
+    // Protected, so the game outlasts the run whatever the waves do.
     const std::vector<std::string> arguments{"--seed", "7", "--difficulty", "2", "--random-input", "3",
-                                             "--ticks", "1500", "--show-every", "3"};
+                                             "--ticks", "1500", "--show-every", "3", "--invulnerable"};
     const std::string first = simulate(arguments);
     const std::string second = simulate(arguments);
     ASSERT_FALSE(field(first, "checksum").empty()) << first;
