@@ -9,6 +9,7 @@
 #include "frontend/menu_state.h"
 #include "game/game_loop.h"
 #include "game/new_game.h"
+#include "game/settings.h"
 
 #include <cstdlib>
 
@@ -25,10 +26,11 @@ void start_game()
     run_game();
 }
 
-// The library's exit handler restores the display and writes the new
-// scores and key bindings to the settings file.
+// Records and keys were saved when they were made; only what a failed save
+// left out is tried again. The library's exit handler restores the display.
 void leave()
 {
+    save_settings_if_unsaved();
     exit(0);
 }
 
