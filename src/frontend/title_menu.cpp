@@ -27,11 +27,12 @@ void start_game()
 }
 
 // Records and keys were saved when they were made; only what a failed save
-// left out is tried again. The library's exit handler restores the display.
+// left out is tried again, and when that fails too the program says so with
+// its status. The library's exit handler restores the display.
 void leave()
 {
     save_settings_if_unsaved();
-    exit(0);
+    exit(settings_unsaved() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 constexpr MenuActions menu_actions = {start_game, redefine_keys, leave};
