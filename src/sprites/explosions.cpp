@@ -101,7 +101,7 @@ void prepare_explosions()
     draw_blasts(pattern);
     destroy_bitmap(pattern);
 
-    BITMAP* sheet = load_sheet(EXPLOSION_SHEET);
+    BITMAP* sheet = load_sheet(EXPLOSION_SHEET, SPARK_AREA_W, SPARK_AREA_H);
     apply_shade_markers(sheet);
     cut_sparks(sheet, explode_rle[0]);
     for (int s = 1; s < EFFECT_COLOUR_SETS; s++) {

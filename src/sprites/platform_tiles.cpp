@@ -4,6 +4,8 @@
 #include "sprites/sprite_preparation.h"
 #include "sprites/sprite_sets.h"
 
+#include <algorithm>
+
 RLE_SPRITE* platform_rles[2][PLATFORM_TILE_COUNT];
 
 namespace {
@@ -32,7 +34,11 @@ const TileCell tile_cells[PLATFORM_TILE_COUNT] = {
 
 void prepare_platform_tiles()
 {
-    BITMAP* sheet = load_sheet(PLATFORM_SHEET);
+    int need_width = 0;
+    for (const TileCell& cell : tile_cells)
+        need_width = std::max(need_width, cell.x + TILE_SIZE);
+    // Side 1's row is the lower one.
+    BITMAP* sheet = load_sheet(PLATFORM_SHEET, need_width, ROW_PITCH + 1 + TILE_SIZE);
     recolour_17_to_1(sheet);
     for (int side = 0; side < 2; side++) {
         for (int t = 0; t < PLATFORM_TILE_COUNT; t++) {

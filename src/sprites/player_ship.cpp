@@ -4,6 +4,8 @@
 #include "sprites/sprite_preparation.h"
 #include "sprites/sprite_sets.h"
 
+#include <algorithm>
+
 RLE_SPRITE* player_rles[PLAYER_RLE_COUNT];
 
 namespace {
@@ -27,7 +29,14 @@ const ShipRow ships[] = {
 
 void prepare_player_ship()
 {
-    BITMAP* sheet = load_sheet(PLAYER_SHEET);
+    // The last banking frame, plain or mirrored, is the rightmost cell.
+    int need_width = 0;
+    int need_height = 0;
+    for (const ShipRow& ship : ships) {
+        need_width = std::max(need_width, CELL_PITCH * BANK_FRAMES + 1 + ship.w);
+        need_height = std::max(need_height, ship.y + ship.h);
+    }
+    BITMAP* sheet = load_sheet(PLAYER_SHEET, need_width, need_height);
     recolour_17_to_1(sheet);
     for (const ShipRow& ship : ships) {
         for (int i = 0; i <= BANK_FRAMES; i++)

@@ -20,7 +20,8 @@ constexpr int HEAVY_SHOT_W = 11;
 constexpr int HEAVY_SHOT_H = 47;
 // Colourings 1-5 recolour the shades of colouring 0.
 const int heavy_shot_schemes[PBULLET_COLOURINGS - 1] = {17, 81, 225, 49, 65};
-// The part of the sheet that holds every heavy shot frame.
+// The part of the sheet that holds every heavy shot frame, and every other
+// cell too.
 constexpr int SHOT_AREA_W = 161;
 constexpr int SHOT_AREA_H = 63;
 
@@ -66,7 +67,7 @@ void cut_angled_shots(BITMAP* sheet)
 
 void prepare_shots_and_flames()
 {
-    BITMAP* sheet = load_sheet(LITTLE_SHEET);
+    BITMAP* sheet = load_sheet(LITTLE_SHEET, SHOT_AREA_W, SHOT_AREA_H);
     apply_shade_markers(sheet);
 
     for (int i = 0; i < PBULLET_THIN_COUNT; i++)

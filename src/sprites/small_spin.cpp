@@ -30,7 +30,7 @@ void cut_spin_frames(BITMAP* cell, RLE_SPRITE** frames)
 
 void prepare_small_spin()
 {
-    BITMAP* sheet = load_sheet(SMALL_SHEET);
+    BITMAP* sheet = load_sheet(SMALL_SHEET, CELL_X + CELL_SIZE, CELL_Y + CELL_SIZE);
     apply_shade_markers(sheet);
     BITMAP* cell = new_bitmap(CELL_SIZE, CELL_SIZE, "small spin cell");
     blit(sheet, cell, CELL_X, CELL_Y, 0, 0, CELL_SIZE, CELL_SIZE);

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -82,6 +84,57 @@ TEST(Simulator, RefusesBadArguments)
          {std::vector<std::string>{"--difficulty", "3"}, {"--stage", "0"}, {"--ticks"}, {"--bogus"},
           {"--input", "/nonexistent/file"}, {"--input", "x", "--random-input", "1"}})
         EXPECT_EQ(exit_status(arguments), 2) << arguments.front();
+}
+
+// Runs the simulator through the shell; what it printed on each stream and
+// its exit status.
+struct SimulatorRun {
+    std::string out, err;
+    int status;
+};
+
+SimulatorRun run_in(const std::string& directory, const std::vector<std::string>& arguments)
+{
+    char err_path[] = "/tmp/vt-stderr-XXXXXX";
+    close(mkstemp(err_path));
+    std::string command = "cd '" + directory + "' && " + VT_SIMULATOR;
+    for (const std::string& argument : arguments)
+        command += " '" + argument + "'";
+    command += std::string(" 2>") + err_path + "; echo \"status $?\"";
+    const std::string out = run_and_capture({"sh", "-c", command}, {});
+    std::ifstream err_file(err_path);
+    std::stringstream err;
+    err << err_file.rdbuf();
+    std::remove(err_path);
+    const size_t status_at = out.rfind("status ");
+    return {out.substr(0, status_at), err.str(), std::stoi(out.substr(status_at + 7))};
+}
+
+TEST(Simulator, AFrameToDumpAfterTheLastTickIsAMistake)
+{
+    char path[] = "/tmp/vt-frame-XXXXXX.bmp";
+    close(mkstemps(path, 4));
+    std::remove(path);
+    const SimulatorRun run = run_in(".", {"--ticks", "20", "--dump-frame", "21", path});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--dump-frame tick 21 is beyond the run of 20 ticks"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(Simulator, SaysOnStandardErrorWhyItCannotStart)
+{
+    char pattern[] = "/tmp/vt-damaged-run-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path directory = pattern;
+    std::filesystem::copy("gfx", directory / "gfx");
+    std::ofstream(directory / "gfx" / "player.bmp", std::ios::trunc) << "not a picture";
+    const SimulatorRun run = run_in(directory.string(), {"--ticks", "10"});
+    std::filesystem::remove_all(directory);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("Failed to load in bitmap! (File not found?)  \ngfx//player.bmp\nit is not a BMP picture"),
+              std::string::npos)
+        << run.err;
 }
 
 TEST(Simulator, RefusesUnknownActionsInAScript)

@@ -113,6 +113,7 @@ int main(int argc, char** argv)
     peaks.update();
     int ticks_run = 0;
     bool running = true;
+    bool dumped = false;
     while (running && ticks_run < options->ticks) {
         ticks_run++;
         press_actions(input->next());
@@ -131,10 +132,22 @@ int main(int argc, char** argv)
             continue;
         drawing.add(times.frame);
 
-        if (options->dump_tick == ticks_run && !dump_frame(options->dump_file)) {
-            std::fprintf(stderr, "vt_simulator: cannot write %s\n", options->dump_file.c_str());
-            return 1;
+        if (options->dump_tick == ticks_run) {
+            if (!dump_frame(options->dump_file)) {
+                std::fprintf(stderr, "vt_simulator: cannot write %s\n", options->dump_file.c_str());
+                return 1;
+            }
+            dumped = true;
         }
+    }
+    if (options->dump_tick && !dumped) {
+        if (ticks_run < *options->dump_tick)
+            std::fprintf(stderr, "vt_simulator: the game ended after tick %d, before --dump-frame tick %d\n",
+                         ticks_run, *options->dump_tick);
+        else
+            std::fprintf(stderr, "vt_simulator: tick %d moves to the next stage and draws no frame to dump\n",
+                         *options->dump_tick);
+        return 2;
     }
     print_summary(*options, ticks_run, peaks, logic, drawing);
     return 0;

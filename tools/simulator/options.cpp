@@ -72,6 +72,11 @@ std::optional<SimulatorOptions> parse_options(int argc, char** argv)
         std::fputs("vt_simulator: --input and --random-input exclude each other\n", stderr);
         ok = false;
     }
+    if (ok && options.dump_tick && *options.dump_tick > options.ticks) {
+        std::fprintf(stderr, "vt_simulator: --dump-frame tick %d is beyond the run of %d ticks\n", *options.dump_tick,
+                     options.ticks);
+        ok = false;
+    }
     if (!ok) {
         std::fputs(usage, stderr);
         std::fprintf(stderr, "  %s\n", spawn_type_names().c_str());
