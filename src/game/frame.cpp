@@ -30,12 +30,26 @@ void test_for_hits()
 // is drawn translucently over it.
 constexpr int EMPTY_SPACE = 1;
 
+// A hidden frame draws over the last shown picture, whose shots and clouds
+// may have left hazard tints. Under the ship's test points it puts back the
+// empty playfield a shown frame starts from, so only what this tick draws
+// can hit, shown or not; a dozen pixels keep a hidden frame cheap.
+void clear_under_ship()
+{
+    for (int side = 0; side < SIDE_COUNT; side++) {
+        const PixelArea area = hit_test_area(side);
+        rectfill(display[side], area.left, area.top, area.right, area.bottom, EMPTY_SPACE);
+    }
+}
+
 } // namespace
 
 void draw_frame(bool show)
 {
     if (show)
         clear_to_color(display_whole, EMPTY_SPACE);
+    else
+        clear_under_ship();
     draw_player();
     draw_enemy_bullets();
     test_for_hits();
