@@ -4,22 +4,38 @@
 #include "relief.h"
 #include "sheet_layout.h"
 
+#include "core/data_files.h"
+
 #include <cstdlib>
+#include <iterator>
+
+namespace {
+
+struct Spark {
+    int cx, cy, radius;
+};
+
+// The middle of a spark's cell and the radius that fills it.
+Spark spark_in(const SheetCell& cell)
+{
+    const int radius = (cell.w - 1) / 2;
+    return {cell.x + radius, cell.y + (cell.h - 1) / 2, radius};
+}
+
+} // namespace
 
 // Sparks of growing size: the first frames of every explosion.
 void write_explosion_sheet(const std::string& gfx_directory)
 {
-    BITMAP* sheet = new_canvas(106, 21);
-    putpixel(sheet, 2, 2, SHADE_BRIGHT);
+    BITMAP* sheet = new_canvas(spark_area.w, spark_area.h);
+    const Spark dot = spark_in(spark_cells[0]);
+    putpixel(sheet, dot.cx, dot.cy, SHADE_BRIGHT);
     for (int d : {-1, 1}) {
-        putpixel(sheet, 2 + d, 2, SHADE_MID);
-        putpixel(sheet, 2, 2 + d, SHADE_MID);
+        putpixel(sheet, dot.cx + d, dot.cy, SHADE_MID);
+        putpixel(sheet, dot.cx, dot.cy + d, SHADE_MID);
     }
-    struct Spark {
-        int cx, cy, radius;
-    };
-    const Spark sparks[] = {{23, 3, 2}, {44, 4, 3}, {65, 5, 4}, {86, 6, 5}};
-    for (const Spark& s : sparks) {
+    for (size_t i = 1; i < std::size(spark_cells); i++) {
+        const Spark s = spark_in(spark_cells[i]);
         circlefill(sheet, s.cx, s.cy, s.radius, SHADE_DIM);
         circlefill(sheet, s.cx, s.cy, s.radius - 1, SHADE_MID);
         circlefill(sheet, s.cx, s.cy, s.radius / 2, SHADE_BRIGHT);
@@ -31,5 +47,5 @@ void write_explosion_sheet(const std::string& gfx_directory)
             }
         }
     }
-    save_sheet(gfx_directory, "explodes.bmp", sheet);
+    save_sheet(gfx_directory, EXPLOSION_SHEET, sheet);
 }

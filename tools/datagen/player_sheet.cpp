@@ -4,6 +4,8 @@
 #include "relief.h"
 #include "sheet_layout.h"
 
+#include "core/data_files.h"
+
 namespace {
 
 // The fighter's left half; the right half is its mirror image.
@@ -44,16 +46,8 @@ const Facet left_half[] = {
 
 constexpr int MAX_FACETS = 2 * sizeof left_half / sizeof left_half[0];
 
-struct ShipCell {
-    int y, w, h;
-};
-
-const ShipCell ship_cells[] = {{1, 21, 13}, {32, 29, 25}};
-
 // Frame n banks by n steps; frames 1-5 also serve, mirrored, for the other
 // side.
-constexpr int FRAMES = 6;
-constexpr int CELL_PITCH = 31;
 constexpr double BANK_STEP = 0.2;  // radians
 
 } // namespace
@@ -63,14 +57,15 @@ void write_player_sheet(const std::string& gfx_directory)
     Facet facets[MAX_FACETS];
     const int count = mirror_facets(left_half, sizeof left_half / sizeof left_half[0], facets);
     BITMAP* sheet = new_canvas(190, 60);
-    for (const ShipCell& cell : ship_cells) {
-        for (int n = 0; n < FRAMES; n++) {
-            BITMAP* art = new_canvas(cell.w, cell.h);
+    for (const ShipRow& row : ship_rows) {
+        for (int n = 0; n <= SHIP_BANK_FRAMES; n++) {
+            const SheetCell cell = ship_frame_cell(row, n);
+            BITMAP* art = cell_canvas(cell);
             // One pixel all round stays free for the outline.
             const MeshView view{BANK_STEP * n, cell.w / 2.0 - 1.5, cell.h / 2.0 - 1.5, cell.w / 2.0, cell.h / 2.0};
             render_mesh(art, facets, count, view);
-            place_outlined(sheet, art, CELL_PITCH * n + 1, cell.y);
+            place_outlined(sheet, art, {cell, CUT_AS_STORED});
         }
     }
-    save_sheet(gfx_directory, "player.bmp", sheet);
+    save_sheet(gfx_directory, PLAYER_SHEET, sheet);
 }
