@@ -29,7 +29,7 @@ constexpr int LAST_DRAWN = 37;
 constexpr int DRAWN_ENTRY_OFFSET = 2;
 
 constexpr int SHEET_FRAMES = static_cast<int>(std::size(spark_cells));
-static_assert(SHEET_FRAMES <= FIRST_DRAWN + DRAWN_ENTRY_OFFSET);
+static_assert(SHEET_FRAMES == FIRST_DRAWN + DRAWN_ENTRY_OFFSET, "the sparks fill the entries below the drawn frames");
 
 struct SparkRecolouring {
     const char* label;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 // Where every sprite lies on the picture sheets. The data generator draws
 // each cell here and the game cuts it from here: both read these tables,
@@ -11,8 +12,8 @@ struct SheetCell {
     int x, y, w, h;
 };
 
-// How the game turns a cell as it cuts it. The generator stores art turned
-// the same way, so the cut it draws for shows the art as drawn.
+// How the game turns a cell as it cuts it. The generator stores each piece
+// of art turned by the cut it is drawn for, so that cut shows it as drawn.
 enum CutMirror : int32_t {
     CUT_AS_STORED,
     CUT_LEFT_RIGHT,
@@ -81,6 +82,7 @@ constexpr SheetCut small_enemy_cuts[] = {
     {{311, 1, 19, 20}, CUT_HALF_TURN},
     {{342, 1, 19, 20}, CUT_HALF_TURN},
 };
+static_assert(std::size(small_enemy_cuts) == S_ESCORT_BANK_HARD_MIRRORED + 1);
 
 // "gfx//l_enemy.bmp": the entries of l_enemy_rles.
 enum LargeEnemySprite : int32_t {
@@ -154,6 +156,7 @@ constexpr SheetCut large_enemy_cuts[] = {
     {{859, 9, 31, 71}, CUT_LEFT_RIGHT},
     {{915, 8, 149, 62}, CUT_AS_STORED},
 };
+static_assert(std::size(large_enemy_cuts) == L_CARRIER_BOSS + 1);
 
 // "gfx//player.bmp": each ship is a row of a level frame and five banking
 // frames, one pitch apart; the game also cuts the banking frames mirrored
