@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -22,6 +23,12 @@ struct GoldenRun {
     std::string name;
     std::string seed, stage, difficulty, ticks;
 };
+
+// Names the run in test names and messages.
+void PrintTo(const GoldenRun& run, std::ostream* out)
+{
+    *out << run.name;
+}
 
 std::vector<GoldenRun> golden_runs()
 {
