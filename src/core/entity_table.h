@@ -5,6 +5,13 @@
 #include <cstddef>
 #include <span>
 
+// A table's records, both sides, as raw bytes: what a test changes word by
+// word to show that no field escapes the hash.
+struct RecordBytes {
+    std::span<std::byte> bytes;
+    size_t record_size;
+};
+
 // One entity table as the game's set-up, its checksum and the simulator's
 // counts see it. Each table defines its entry beside its record; the game
 // lists every entry once.
@@ -15,7 +22,5 @@ struct EntityTable {
     // Adds every slot, free or not, field by field.
     void (*hash)(StateHash&);
     int (*live)();
-    // The records' raw bytes, so a test can show that no field escapes the
-    // hash.
-    std::span<std::byte> records;
+    RecordBytes records;
 };

@@ -11,6 +11,7 @@ const char* const usage =
     "usage: vt_simulator [--seed N] [--difficulty 0..2] [--stage 1..2] [--ticks N]\n"
     "                    [--input FILE | --random-input N] [--show-every K]\n"
     "                    [--dump-frame TICK FILE] [--invulnerable]\n"
+    "                    [--trace FILE] [--record-input FILE]\n"
     "Runs the game headless for N ticks and prints a JSON summary.\n";
 
 bool parse_int(const char* text, int low, int high, int& out)
@@ -56,6 +57,10 @@ std::optional<SimulatorOptions> parse_options(int argc, char** argv)
             options.dump_file = argv[++i];
         } else if (!std::strcmp(option, "--invulnerable"))
             options.invulnerable = true;
+        else if (!std::strcmp(option, "--trace") && has_value)
+            options.trace_file = argv[++i];
+        else if (!std::strcmp(option, "--record-input") && has_value)
+            options.record_file = argv[++i];
         else
             ok = false;
     }

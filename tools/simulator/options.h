@@ -14,6 +14,8 @@ struct SimulatorOptions {
     std::optional<int> dump_tick;
     std::string dump_file;
     bool invulnerable = false;
+    std::string trace_file;
+    std::string record_file;
 };
 
 // Parses the command line; on a mistake prints the usage and returns nothing.
