@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/entity_table.h"
 #include "core/world.h"
 
 #include <cstddef>
@@ -38,7 +39,7 @@ int live_slots(const Record (&table)[SIDE_COUNT][SLOTS])
 
 // A table's records as raw bytes, for its entry in the table list.
 template <typename Record, int SLOTS>
-std::span<std::byte> table_bytes(Record (&table)[SIDE_COUNT][SLOTS])
+RecordBytes table_bytes(Record (&table)[SIDE_COUNT][SLOTS])
 {
-    return std::as_writable_bytes(std::span(table));
+    return {std::as_writable_bytes(std::span(table)), sizeof(Record)};
 }

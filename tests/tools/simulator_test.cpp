@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -28,6 +29,28 @@ std::string field(const std::string& json, const std::string& name)
     const std::regex pattern("\"" + name + "\": (\"[^\"]*\"|[-0-9]+)");
     return std::regex_search(json, match, pattern) ? match[1].str() : std::string();
 }
+
+// A file under /tmp that is removed when the test ends.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& contents = "")
+    {
+        char pattern[] = "/tmp/vt-simulator-XXXXXX";
+        close(mkstemp(pattern));
+        path_ = pattern;
+        std::ofstream(path_) << contents;
+    }
+    ~TemporaryFile() { std::remove(path_.c_str()); }
+    const std::string& path() const { return path_; }
+    std::string contents() const
+    {
+        std::ifstream file(path_);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+private:
+    std::string path_;
+};
 
 int exit_status(const std::vector<std::string>& arguments)
 {
@@ -60,6 +83,49 @@ TEST(Simulator, ScriptedAndIdleInputReadTheSame)
     const std::string idle = simulate({"--ticks", "50"});
     std::remove(path);
     EXPECT_EQ(field(scripted, "checksum"), field(idle, "checksum"));
+}
+
+TEST(Simulator, ARecordedRunReplaysThroughTheSameStates)
+{
+    const std::vector<std::string> game{"--seed", "5", "--stage", "2", "--ticks", "400"};
+    const TemporaryFile recording;
+    const TemporaryFile recorded_trace;
+    std::vector<std::string> record = game;
+    record.insert(record.end(), {"--random-input", "9", "--show-every", "3", "--record-input", recording.path(),
+                                 "--trace", recorded_trace.path()});
+    const std::string recorded = simulate(record);
+
+    const TemporaryFile replayed_trace;
+    std::vector<std::string> replay = game;
+    replay.insert(replay.end(), {"--input", recording.path(), "--trace", replayed_trace.path()});
+    const std::string replayed = simulate(replay);
+
+    ASSERT_FALSE(field(recorded, "checksum").empty()) << recorded;
+    EXPECT_EQ(field(replayed, "checksum"), field(recorded, "checksum"));
+    EXPECT_EQ(replayed_trace.contents(), recorded_trace.contents());
+    EXPECT_NE(recording.contents().find(" h\n"), std::string::npos) << "hidden frames are recorded";
+}
+
+TEST(Simulator, TracesEveryFiftiethTickAndTheLast)
+{
+    const TemporaryFile trace;
+    simulate({"--ticks", "120", "--trace", trace.path()});
+    std::istringstream lines(trace.contents());
+    std::vector<std::string> ticks;
+    for (std::string tick, checksum; lines >> tick >> checksum;) {
+        EXPECT_EQ(checksum.size(), 16u);
+        ticks.push_back(tick);
+    }
+    EXPECT_EQ(ticks, (std::vector<std::string>{"50", "100", "120"}));
+}
+
+TEST(Simulator, ScriptsCountTicksAndSpellActionsEitherWay)
+{
+    const TemporaryFile counted("# comment\n3 ruf h\n2 l\n");
+    const TemporaryFile spelled_out("right up fire hidden\nfire up right hidden\nright fire up hidden\nleft\nleft\n");
+    const std::string counted_run = simulate({"--input", counted.path(), "--ticks", "60"});
+    EXPECT_EQ(field(counted_run, "checksum"), field(simulate({"--input", spelled_out.path(), "--ticks", "60"}), "checksum"));
+    EXPECT_NE(field(counted_run, "checksum"), field(simulate({"--ticks", "60"}), "checksum"));
 }
 
 TEST(Simulator, DumpsTheFrameOfTheChosenTick)
@@ -137,13 +203,12 @@ TEST(Simulator, SaysOnStandardErrorWhyItCannotStart)
         << run.err;
 }
 
-TEST(Simulator, RefusesUnknownActionsInAScript)
+TEST(Simulator, RefusesScriptLinesItCannotRead)
 {
-    char path[] = "/tmp/vt-input-XXXXXX";
-    close(mkstemp(path));
-    std::ofstream(path) << "left fire\njump\n";
-    EXPECT_EQ(exit_status({"--input", path}), 2);
-    std::remove(path);
+    for (const char* line : {"jump", "left fire jump", "rux", "0 left", "-3 fire", "2x fire"}) {
+        const TemporaryFile script(std::string("left fire\n") + line + "\n");
+        EXPECT_EQ(exit_status({"--input", script.path()}), 2) << line;
+    }
 }
 
 std::string table_count(const std::string& json, const std::string& table, const std::string& count)

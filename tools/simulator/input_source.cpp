@@ -4,34 +4,98 @@
 
 #include <allegro.h>
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
 
-// Names of the actions in a script, in the storage order of the bindings.
+// Names of the actions in a script, in the storage order of the bindings;
+// recordings spell a tick's actions as one word of their initials.
 const char* const action_names[KEY_BINDING_COUNT] = {
     "left", "right", "up", "down", "fire", "switch", "charge", "autofire",
 };
+const char* const HIDDEN_WORD = "hidden";
+const char* const HIDDEN_SHORT = "h";
+// A counted line stands for at most this many ticks.
+constexpr long LONGEST_RUN = 100000000;
 
 // Chance per tick that the random player changes what it does with each
 // action: steering often, firing sometimes, autofire and swaps rarely.
 const double change_chance[KEY_BINDING_COUNT] = {0.08, 0.08, 0.08, 0.08, 0.05, 0.03, 0.02, 0.01};
 
-std::optional<HeldActions> parse_line(const std::string& line)
+struct ScriptLine {
+    TickInput tick;
+    int count;
+};
+
+int action_named(const std::string& name)
 {
+    for (int action = 0; action < KEY_BINDING_COUNT; action++)
+        if (name == action_names[action])
+            return action;
+    return -1;
+}
+
+int action_with_initial(char initial)
+{
+    for (int action = 0; action < KEY_BINDING_COUNT; action++)
+        if (initial == action_names[action][0])
+            return action;
+    return -1;
+}
+
+// One action by its name, or several by their initials.
+std::optional<HeldActions> parse_actions(const std::string& word)
+{
+    const int named = action_named(word);
+    if (named >= 0)
+        return 1u << named;
     HeldActions held = 0;
-    std::istringstream words(line);
-    for (std::string word; words >> word;) {
-        int action = 0;
-        while (action < KEY_BINDING_COUNT && word != action_names[action])
-            action++;
-        if (action == KEY_BINDING_COUNT)
+    for (char initial : word) {
+        const int action = action_with_initial(initial);
+        if (action < 0)
             return std::nullopt;
         held |= 1u << action;
     }
     return held;
+}
+
+std::optional<int> parse_count(const std::string& word)
+{
+    char* end = nullptr;
+    const long count = std::strtol(word.c_str(), &end, 10);
+    if (*end != '\0' || count < 1 || count > LONGEST_RUN)
+        return std::nullopt;
+    return static_cast<int>(count);
+}
+
+std::optional<ScriptLine> parse_line(const std::string& line)
+{
+    std::istringstream stream(line);
+    const std::vector<std::string> words{std::istream_iterator<std::string>(stream), {}};
+    ScriptLine parsed{{}, 1};
+    auto word = words.begin();
+    if (word != words.end() && std::isdigit(static_cast<unsigned char>(word->front()))) {
+        const std::optional<int> count = parse_count(*word++);
+        if (!count)
+            return std::nullopt;
+        parsed.count = *count;
+    }
+    for (; word != words.end(); ++word) {
+        if (*word == HIDDEN_WORD || *word == HIDDEN_SHORT) {
+            parsed.tick.shown = false;
+            continue;
+        }
+        const std::optional<HeldActions> held = parse_actions(*word);
+        if (!held)
+            return std::nullopt;
+        parsed.tick.held |= *held;
+    }
+    return parsed;
 }
 
 } // namespace
@@ -47,13 +111,15 @@ std::optional<InputSource> InputSource::from_file(const std::string& path)
     int line_number = 0;
     for (std::string line; std::getline(file, line);) {
         line_number++;
-        const std::optional<HeldActions> held = parse_line(line);
-        if (!held) {
-            std::fprintf(stderr, "vt_simulator: %s:%d: unknown action in \"%s\"\n", path.c_str(), line_number,
-                         line.c_str());
+        if (line.starts_with('#'))
+            continue;
+        const std::optional<ScriptLine> parsed = parse_line(line);
+        if (!parsed) {
+            std::fprintf(stderr, "vt_simulator: %s:%d: not a count, actions or \"%s\" in \"%s\"\n", path.c_str(),
+                         line_number, HIDDEN_WORD, line.c_str());
             return std::nullopt;
         }
-        source.script_.push_back(*held);
+        source.script_.insert(source.script_.end(), parsed->count, parsed->tick);
     }
     return source;
 }
@@ -70,16 +136,16 @@ InputSource InputSource::idle()
     return InputSource{};
 }
 
-HeldActions InputSource::next()
+TickInput InputSource::next()
 {
     if (player_) {
         std::uniform_real_distribution<double> chance(0.0, 1.0);
         for (int action = 0; action < KEY_BINDING_COUNT; action++)
             if (chance(*player_) < change_chance[action])
                 held_ ^= 1u << action;
-        return held_;
+        return {held_, true};
     }
-    return position_ < script_.size() ? script_[position_++] : 0;
+    return position_ < script_.size() ? script_[position_++] : TickInput{};
 }
 
 void press_actions(HeldActions held)
@@ -91,4 +157,35 @@ void press_actions(HeldActions held)
     for (int action = 0; action < KEY_BINDING_COUNT; action++)
         if ((held >> action) & 1)
             key[binding_at(bindings, action)] = 1;
+}
+
+void InputRecording::add(const TickInput& tick)
+{
+    if (!runs_.empty() && runs_.back().tick == tick)
+        runs_.back().count++;
+    else
+        runs_.push_back({tick, 1});
+}
+
+bool InputRecording::save(const std::string& path) const
+{
+    std::ofstream file(path);
+    file << "# " << header_ << '\n';
+    for (const Run& run : runs_) {
+        std::vector<std::string> words;
+        if (run.count > 1)
+            words.push_back(std::to_string(run.count));
+        std::string initials;
+        for (int action = 0; action < KEY_BINDING_COUNT; action++)
+            if ((run.tick.held >> action) & 1)
+                initials += action_names[action][0];
+        if (!initials.empty())
+            words.push_back(initials);
+        if (!run.tick.shown)
+            words.push_back(HIDDEN_SHORT);
+        for (size_t i = 0; i < words.size(); i++)
+            file << (i ? " " : "") << words[i];
+        file << '\n';
+    }
+    return static_cast<bool>(file);
 }

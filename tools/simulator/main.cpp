@@ -1,8 +1,10 @@
 // The game without a window, sound or timer: the real tick and frame code
 // run as fast as they can for a number of ticks, and a JSON summary of the
-// final state and the time each tick took is printed on stdout.
+// final state and the time each tick took is printed on stdout. A run can
+// also be recorded as a script that replays it, and traced.
 #include "input_source.h"
 #include "options.h"
+#include "state_trace.h"
 #include "tick_timings.h"
 
 #include "core/angles.h"
@@ -58,6 +60,22 @@ void start_headless_game(const SimulatorOptions& options)
     new_game();
 }
 
+// What a recorded script says about the run that made it.
+std::string recording_header(const SimulatorOptions& options)
+{
+    std::string header = "vt_simulator run: seed " + std::to_string(options.seed) + ", stage " +
+                         std::to_string(options.stage) + ", difficulty " + std::to_string(options.difficulty);
+    if (options.random_input_seed)
+        header += ", random player " + std::to_string(*options.random_input_seed);
+    return header + ", shown every " + std::to_string(options.show_every);
+}
+
+int cannot_write(const std::string& path)
+{
+    std::fprintf(stderr, "vt_simulator: cannot write %s\n", path.c_str());
+    return 1;
+}
+
 bool dump_frame(const std::string& path)
 {
     const RGB* palette = game.stage == 1 ? stage1_palette : stage2_palette;
@@ -110,13 +128,18 @@ int main(int argc, char** argv)
     TablePeaks peaks;
     TickTimings logic;
     TickTimings drawing;
+    StateTrace trace;
+    InputRecording recording(recording_header(*options));
     peaks.update();
     int ticks_run = 0;
     bool running = true;
     bool dumped = false;
     while (running && ticks_run < options->ticks) {
         ticks_run++;
-        press_actions(input->next());
+        TickInput tick_input = input->next();
+        tick_input.shown = tick_input.shown && ticks_run % options->show_every == 0;
+        press_actions(tick_input.held);
+        recording.add(tick_input);
         for (const SpawnRequest& spawn : options->spawns)
             if (spawn.tick == ticks_run && !spawn_enemy(spawn))
                 std::fprintf(stderr, "vt_simulator: no room for the enemy spawned on tick %d\n", ticks_run);
@@ -124,8 +147,10 @@ int main(int argc, char** argv)
             player.invulnerable = ALWAYS_PROTECTED;
 
         StepTimes times;
-        const TickResult tick = play_step([&] { return ticks_run % options->show_every == 0; }, &times);
+        const TickResult tick = play_step([&] { return tick_input.shown; }, &times);
         running = tick.keep_running;
+        if (StateTrace::due(ticks_run))
+            trace.add(ticks_run, state_checksum());
         peaks.update();
         logic.add(times.logic);
         if (tick.stage_transition)
@@ -133,10 +158,8 @@ int main(int argc, char** argv)
         drawing.add(times.frame);
 
         if (options->dump_tick == ticks_run) {
-            if (!dump_frame(options->dump_file)) {
-                std::fprintf(stderr, "vt_simulator: cannot write %s\n", options->dump_file.c_str());
-                return 1;
-            }
+            if (!dump_frame(options->dump_file))
+                return cannot_write(options->dump_file);
             dumped = true;
         }
     }
@@ -149,6 +172,11 @@ int main(int argc, char** argv)
                          *options->dump_tick);
         return 2;
     }
+    trace.finish(ticks_run, state_checksum());
+    if (!options->trace_file.empty() && !trace.save(options->trace_file))
+        return cannot_write(options->trace_file);
+    if (!options->record_file.empty() && !recording.save(options->record_file))
+        return cannot_write(options->record_file);
     print_summary(*options, ticks_run, peaks, logic, drawing);
     return 0;
 }

@@ -11,6 +11,7 @@ const char* const usage =
     "usage: vt_simulator [--seed N] [--difficulty 0..2] [--stage 1..2] [--ticks N]\n"
     "                    [--input FILE | --random-input N] [--show-every K]\n"
     "                    [--dump-frame TICK FILE] [--invulnerable]\n"
+    "                    [--trace FILE] [--record-input FILE]\n"
     "                    [--spawn TYPE,SIDE,X,Y[,TICK]]...\n"
     "Runs the game headless for N ticks and prints a JSON summary.\n"
     "--spawn places an enemy at pixel (X, Y) of playfield SIDE just before\n"
@@ -64,7 +65,10 @@ std::optional<SimulatorOptions> parse_options(int argc, char** argv)
             ok = spawn.has_value();
             if (spawn)
                 options.spawns.push_back(*spawn);
-        }
+        } else if (!std::strcmp(option, "--trace") && has_value)
+            options.trace_file = argv[++i];
+        else if (!std::strcmp(option, "--record-input") && has_value)
+            options.record_file = argv[++i];
         else
             ok = false;
     }

@@ -18,6 +18,8 @@ struct SimulatorOptions {
     std::string dump_file;
     bool invulnerable = false;
     std::vector<SpawnRequest> spawns;
+    std::string trace_file;
+    std::string record_file;
 };
 
 // Parses the command line; on a mistake prints the usage and returns nothing.
