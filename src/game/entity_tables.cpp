@@ -1,8 +1,11 @@
 #include "game/entity_tables.h"
 
 #include "enemies/enemies.h"
+#include "player/pickups.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
+#include "projectiles/player_bullets.h"
+#include "projectiles/seekers.h"
 
 namespace {
 
@@ -10,6 +13,9 @@ const EntityTable* const tables[] = {
     &cloud_table,
     &enemy_table,
     &enemy_bullet_table,
+    &player_bullet_table,
+    &seeker_table,
+    &pickup_table,
 };
 
 } // namespace

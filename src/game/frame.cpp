@@ -11,6 +11,8 @@
 #include "player/player.h"
 #include "projectiles/cloud_drawing.h"
 #include "projectiles/enemy_bullet_drawing.h"
+#include "projectiles/pickup_drawing.h"
+#include "projectiles/player_bullet_drawing.h"
 
 namespace {
 
@@ -44,7 +46,9 @@ void draw_frame(bool show)
     test_for_hits();
     if (!show)
         return;
+    draw_player_bullets();
     draw_clouds();
+    draw_pickups();
     draw_stage_messages();
     if (game.vsync > 0)
         wait_retrace();

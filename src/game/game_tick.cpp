@@ -4,9 +4,11 @@
 #include "enemies/run_enemies.h"
 #include "game/new_game.h"
 #include "player/controls.h"
+#include "player/pickups.h"
 #include "player/player_tick.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
+#include "projectiles/player_bullets.h"
 #include "sound/ambience.h"
 #include "sound/beam_loops.h"
 
@@ -38,8 +40,10 @@ TickResult game_tick()
         ambience_step();
     read_controls();
     run_clouds();
+    run_player_bullets();
     run_enemies();
     run_enemy_bullets();
+    run_pickups();
 
     TickResult result{count_down_messages(), false};
 

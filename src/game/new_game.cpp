@@ -6,6 +6,7 @@
 #include "game/entity_tables.h"
 #include "player/player.h"
 #include "projectiles/enemy_bullets.h"
+#include "projectiles/player_bullets.h"
 #include "sound/ambience.h"
 #include "sound/beam_loops.h"
 
@@ -77,6 +78,8 @@ void new_game()
 
 void stage_start()
 {
+    // Clouds and capsules drift on into the new stage.
+    clear_player_bullets();
     clear_enemy_bullets();
     clear_enemies();
     game.stage_intro_timer = STAGE_INTRO_TICKS;
