@@ -75,11 +75,78 @@ TEST(Simulator, DumpsTheFrameOfTheChosenTick)
     destroy_bitmap(frame);
 }
 
+// The most slots of an entity table that were in use at once, or -1.
+int table_peak(const std::string& json, const std::string& table)
+{
+    std::smatch match;
+    const std::regex pattern("\"" + table + "\": \\{\"live\": [0-9]+, \"peak\": ([0-9]+)");
+    return std::regex_search(json, match, pattern) ? std::stoi(match[1].str()) : -1;
+}
+
+// A script that holds `actions` for `ticks` ticks.
+std::string script_file(const std::string& actions, int ticks)
+{
+    char path[] = "/tmp/vt-input-XXXXXX";
+    close(mkstemp(path));
+    std::ofstream script(path);
+    for (int tick = 0; tick < ticks; tick++)
+        script << actions << "\n";
+    return path;
+}
+
+// Pixels of a playfield region that are not empty space (colour 1 until
+// the backdrops are drawn).
+int drawn_pixels(BITMAP* frame, int left, int top, int right, int bottom)
+{
+    int count = 0;
+    for (int y = top; y <= bottom; y++)
+        for (int x = left; x <= right; x++)
+            count += getpixel(frame, x, y) != 1;
+    return count;
+}
+
+TEST(Simulator, TheShipShootsDownASpawnedEnemyForItsScore)
+{
+    const std::string fire = script_file("fire", 20);
+    char picture[] = "/tmp/vt-frame-XXXXXX.bmp";
+    close(mkstemps(picture, 4));
+    // A dart 250 pixels above the ship; the twin shots meet it on tick 13.
+    const std::string before = simulate({"--input", fire, "--ticks", "12", "--spawn", "dart,0,160,100"});
+    const std::string after = simulate(
+        {"--input", fire, "--ticks", "14", "--spawn", "dart,0,160,100", "--dump-frame", "14", picture});
+    std::remove(fire.c_str());
+    EXPECT_EQ(field(before, "score"), "0");
+    EXPECT_EQ(field(after, "score"), "5");
+    EXPECT_EQ(table_peak(after, "enemies"), 1);
+    EXPECT_NE(after.find("\"enemies\": {\"live\": 0"), std::string::npos) << after;
+
+    PALETTE palette;
+    BITMAP* frame = load_bitmap(picture, palette);
+    std::remove(picture);
+    ASSERT_NE(frame, nullptr);
+    // The explosion where the dart was, the next shots on their way up
+    // above the ship, and nothing of either in the other playfield's same
+    // place.
+    EXPECT_GT(drawn_pixels(frame, 120, 90, 200, 170), 1000);
+    EXPECT_GT(drawn_pixels(frame, 150, 260, 170, 300), 20);
+    EXPECT_EQ(drawn_pixels(frame, 440, 90, 520, 110), 0);
+    destroy_bitmap(frame);
+}
+
+TEST(Simulator, TheRandomPlayerFiresAndReleasesCharges)
+{
+    const std::string json = simulate(
+        {"--seed", "3", "--random-input", "5", "--ticks", "2000", "--invulnerable", "--weapons", "2,3,3,2"});
+    EXPECT_GT(table_peak(json, "player_bullets"), 5) << json;
+    EXPECT_GT(table_peak(json, "seekers"), 0) << json;
+}
+
 TEST(Simulator, RefusesBadArguments)
 {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--difficulty", "3"}, {"--stage", "0"}, {"--ticks"}, {"--bogus"},
-          {"--input", "/nonexistent/file"}, {"--input", "x", "--random-input", "1"}})
+          {"--input", "/nonexistent/file"}, {"--input", "x", "--random-input", "1"}, {"--weapons", "4,0,0,0"},
+          {"--weapons", "0,6,0,0"}, {"--weapons", "0,0,0"}, {"--weapons", "0,0,0,0,0"}, {"--weapons", "1,2,3,x"}})
         EXPECT_EQ(exit_status(arguments), 2) << arguments.front();
 }
 
