@@ -35,7 +35,7 @@ int drawn_above_ship(const Screenshot& shot, int side)
 }
 
 // The widest run of drawn pixels on one row above the ship: a shot is at
-// most 11 pixels wide, a bar of the charge wave 40 or more.
+// most 11 pixels wide, a fresh bar of the charge wave 17 or more.
 int widest_drawn_row(const Screenshot& shot, int side)
 {
     int widest = 0;
@@ -78,9 +78,9 @@ TEST_F(ArsenalInPlay, AutofireShootsIntoBothPlayfieldsAndACharge)
     EXPECT_TRUE(wait_for_screen([](const Screenshot& shot) { return drawn_above_ship(shot, 1) > 40; }))
         << "heavy shots climb in the other playfield";
 
-    // A second's charge: seekers here and a wave over there.
-    press("x", 1000);
-    EXPECT_TRUE(wait_for_screen([](const Screenshot& shot) { return widest_drawn_row(shot, 1) >= 30; },
+    // A charge of a second and a half: seekers here and a wave over there.
+    press("x", 1500);
+    EXPECT_TRUE(wait_for_screen([](const Screenshot& shot) { return widest_drawn_row(shot, 1) >= 17; },
                                 std::chrono::seconds(3)))
         << "the charge wave's bars rise in the other playfield";
 }
