@@ -38,7 +38,8 @@ void take(int side, int slot)
     player.beam_hold = 0;
     player.lightning_timer = 0;
     // Higher for the primary weapon, lower for the secondary.
-    const int pitch = weapon == PRIMARY ? 1200 + random_below(150) : 500 + random_below(150);
+    const int lowest_pitch = weapon == PRIMARY ? 1200 : 500;
+    const int pitch = lowest_pitch + random_below(150);
     play_effect_volume(side, SND_POWERUP, pitch, COLLECT_VOLUME, player.x);
     create_cloud(side, CL_RING, ring_variant(p.kind), p.x, p.y, 0, 0, COLLECT_RING_LIFE);
     remove_pickup(side, slot);

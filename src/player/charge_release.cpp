@@ -1,8 +1,9 @@
+#include "player/weapons.h"
+
 #include "enemies/enemies.h"
 #include "enemies/target_distances.h"
 #include "player/controls.h"
 #include "player/player.h"
-#include "player/weapons.h"
 #include "projectiles/player_bullets.h"
 #include "projectiles/seekers.h"
 #include "sound/effects.h"

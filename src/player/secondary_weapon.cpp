@@ -1,7 +1,8 @@
+#include "player/weapons.h"
+
 #include "core/random.h"
 #include "player/guns.h"
 #include "player/player.h"
-#include "player/weapons.h"
 #include "projectiles/player_bullets.h"
 #include "sound/effects.h"
 

@@ -3,11 +3,11 @@
 #include "core/random.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_damage.h"
+#include "player/guns.h"
 #include "player/player.h"
 #include "projectiles/clouds.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -29,8 +29,6 @@ const PowerRow& by_power(int power)
     return power_rows[std::clamp(power, 1, 5) - 1];
 }
 
-constexpr int BANK_GUN_SHIFT = 40;
-constexpr int GUN_OFFSET = 5000;
 constexpr int BEAM_START_ABOVE_SHIP = 3000;
 constexpr int LIGHTNING_START_ABOVE_SHIP = 5000;
 constexpr int LIGHTNING_FLASH_LIFE = 12;
@@ -106,10 +104,8 @@ void run_beam()
 {
     const int side = player.side;
     const PowerRow& row = by_power(player.weapon_power[PRIMARY]);
-    const int bank = std::abs(player.tilt * BANK_GUN_SHIFT);
     const int top = player.y - BEAM_START_ABOVE_SHIP;
-    // The guns close in while the ship banks.
-    for (int gun_x : {player.x - GUN_OFFSET + bank, player.x + GUN_OFFSET - bank})
+    for (int gun_x : {left_gun_x(), right_gun_x()})
         for (int slot = 0; slot < ENEMY_SLOTS; slot++) {
             const Enemy& e = enemies[side][slot];
             if (!in_column(e, gun_x, top))
