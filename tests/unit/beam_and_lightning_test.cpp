@@ -2,6 +2,7 @@
 // power, the sparks and the bolt, and when they strike in the ship's tick.
 #include "arsenal_fixture.h"
 
+#include "game/ship_loss.h"
 #include "player/weapons.h"
 #include "projectiles/beam_and_lightning.h"
 
@@ -224,6 +225,30 @@ TEST_F(BeamAndLightning, TheBeamCanKillForScore)
         run_beam();
     EXPECT_EQ(enemy(0, 0).type, ENEMY_NONE); // 300 hit points at 48 a tick
     EXPECT_EQ(game.score, 5);
+}
+
+TEST_F(BeamAndLightning, TheLastShipsWreckFiresNoMore)
+{
+    player.lives = 0;
+    player.weapon_kind[PRIMARY] = PRIMARY_BEAM;
+    player.weapon_power[PRIMARY] = 4;
+    player.weapon_kind[SECONDARY] = SECONDARY_LIGHTNING;
+    player.weapon_power[SECONDARY] = 3;
+    player.beam_hold = 6;
+    player.lightning_timer = 5;
+    const int own = pinwheel(0, 160000, 200000);
+    const int other = pinwheel(1, 160000, 200000);
+    ship_lost(0);
+    EXPECT_EQ(player.alive, 0);
+    EXPECT_EQ(player.beam_hold, 0);
+    EXPECT_EQ(player.beam_hold_previous, 6); // the beam's sound stops next tick
+    EXPECT_EQ(player.lightning_timer, 0);
+    EXPECT_EQ(player.weapon_kind[PRIMARY], PRIMARY_BEAM);
+    EXPECT_EQ(player.weapon_power[SECONDARY], 3);
+    for (int tick = 0; tick < 3; tick++)
+        player_tick();
+    EXPECT_EQ(enemy(0, own).hp, 8000);
+    EXPECT_EQ(enemy(1, other).hp, 8000);
 }
 
 } // namespace
