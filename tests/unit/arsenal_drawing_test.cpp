@@ -82,9 +82,17 @@ struct ShotLook {
 TEST_F(ArsenalDrawing, EveryShotIsDrawnWhereItIsInItsOwnPlayfield)
 {
     const ShotLook looks[] = {
-        {PB_THIN, 0, 1000},      {PB_HEAVY, 0, 1000},  {PB_HEAVY, 5, 1000},      {PlayerBulletType{4}, 0, 1000},
-        {PlayerBulletType{8}, 1, 1000}, {PB_RING, 5, 980}, {PB_AIMED, 300, 1000}, {PB_STREAM, 22000, 1000},
-        {PB_BOMB, 3, 1000},      {PB_BLAST, 5, 70},    {PB_BLAST, 0, 1},
+        {PB_THIN, 0, 1000},
+        {PB_HEAVY, 0, 1000},
+        {PB_HEAVY, 5, 1000},
+        {PlayerBulletType{4}, 0, 1000},
+        {PlayerBulletType{8}, 1, 1000},
+        {PB_RING, 5, 980},
+        {PB_AIMED, 300, 1000},
+        {PB_STREAM, 22000, 1000},
+        {PB_BOMB, 3, 1000},
+        {PB_BLAST, 5, 70},
+        {PB_BLAST, 0, 1},
     };
     for (int side : {0, 1})
         for (const ShotLook& look : looks) {
@@ -194,6 +202,21 @@ TEST_F(ArsenalDrawing, TheTwinEmblemsSparksTurnOppositeWaysInThePlayfields)
         for (int a : c.angles)
             EXPECT_TRUE(changed(c.side, 150 + angle_x(a, 12), 250 + angle_y(a, 12))) << "angle " << a;
     }
+}
+
+TEST_F(ArsenalDrawing, TheTwinEmblemIsMirroredBetweenThePlayfields)
+{
+    // At t = 8 the outer spark that starts at angle 0 stands straight below
+    // the capsule on the left and straight above it on the right, 12 pixels
+    // out, where no other spark reaches.
+    game.tick_count = 8;
+    create_pickup(0, 0, 100000, 250000);
+    create_pickup(1, 0, 100000, 250000);
+    draw_pickups();
+    EXPECT_TRUE(changed(0, 100, 262));
+    EXPECT_FALSE(changed(0, 100, 238));
+    EXPECT_TRUE(changed(1, 100, 238));
+    EXPECT_FALSE(changed(1, 100, 262));
 }
 
 TEST_F(ArsenalDrawing, TheBeamEmblemsRingsGrowAndChangeFromDiscToOutline)
