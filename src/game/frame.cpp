@@ -14,6 +14,8 @@
 #include "player/player.h"
 #include "projectiles/cloud_drawing.h"
 #include "projectiles/enemy_bullet_drawing.h"
+#include "projectiles/pickup_drawing.h"
+#include "projectiles/player_bullet_drawing.h"
 
 namespace {
 
@@ -64,7 +66,9 @@ void draw_frame(bool show)
     test_for_hits();
     if (!show)
         return;
+    draw_player_bullets();
     draw_clouds();
+    draw_pickups();
     draw_status();
     draw_stage_messages();
     if (game.vsync > 0)

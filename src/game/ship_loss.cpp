@@ -79,6 +79,12 @@ void ship_lost(int hit_side)
 
     if (player.lives == 0) {
         player.alive = 0;
+        // The wreck keeps its weapons but fires no more: a held beam goes
+        // out (and its sound with it) and a pending lightning strike is
+        // called off.
+        player.beam_hold_previous = player.beam_hold;
+        player.beam_hold = 0;
+        player.lightning_timer = 0;
         game.game_over_timer = GAME_OVER_TICKS;
         game.stage_complete_timer = 0;
     } else {

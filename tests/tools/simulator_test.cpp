@@ -144,11 +144,90 @@ TEST(Simulator, DumpsTheFrameOfTheChosenTick)
     destroy_bitmap(frame);
 }
 
+// The most slots of an entity table that were in use at once, or -1.
+int table_peak(const std::string& json, const std::string& table)
+{
+    std::smatch match;
+    const std::regex pattern("\"" + table + "\": \\{\"live\": [0-9]+, \"peak\": ([0-9]+)");
+    return std::regex_search(json, match, pattern) ? std::stoi(match[1].str()) : -1;
+}
+
+// A script that holds `actions` for `ticks` ticks.
+std::string script_file(const std::string& actions, int ticks)
+{
+    char path[] = "/tmp/vt-input-XXXXXX";
+    close(mkstemp(path));
+    std::ofstream script(path);
+    for (int tick = 0; tick < ticks; tick++)
+        script << actions << "\n";
+    return path;
+}
+
+// The frame a run dumps on its last tick.
+BITMAP* dumped_frame(std::vector<std::string> arguments, int tick)
+{
+    char path[] = "/tmp/vt-frame-XXXXXX.bmp";
+    close(mkstemps(path, 4));
+    const std::string last = std::to_string(tick);
+    arguments.insert(arguments.end(), {"--ticks", last, "--dump-frame", last, path});
+    simulate(arguments);
+    PALETTE palette;
+    BITMAP* frame = load_bitmap(path, palette);
+    std::remove(path);
+    return frame;
+}
+
+// Pixels of a screen region where two frames differ.
+int differing_pixels(BITMAP* a, BITMAP* b, int left, int top, int right, int bottom)
+{
+    int count = 0;
+    for (int y = top; y <= bottom; y++)
+        for (int x = left; x <= right; x++)
+            count += getpixel(a, x, y) != getpixel(b, x, y);
+    return count;
+}
+
+TEST(Simulator, TheShipShootsDownASpawnedEnemyForItsScore)
+{
+    const std::string fire = script_file("fire", 20);
+    // A dart 250 pixels above the ship; the twin shots meet it on tick 13.
+    // The first wave's darts are still far up at the top edge then.
+    const std::vector<std::string> with_dart{"--input", fire, "--spawn", "dart,0,160,100"};
+    const std::vector<std::string> without{"--input", fire};
+    std::vector<std::string> before = with_dart;
+    before.insert(before.end(), {"--ticks", "12"});
+    EXPECT_EQ(field(simulate(before), "score"), "0");
+    std::vector<std::string> after = with_dart;
+    after.insert(after.end(), {"--ticks", "14"});
+    EXPECT_EQ(field(simulate(after), "score"), "5");
+
+    // The explosion where the dart was makes the difference between the two
+    // frames; the ship and its shots look the same in both.
+    BITMAP* exploded = dumped_frame(with_dart, 14);
+    BITMAP* plain = dumped_frame(without, 14);
+    std::remove(fire.c_str());
+    ASSERT_NE(exploded, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_GT(differing_pixels(exploded, plain, 120, 90, 200, 170), 1000);
+    EXPECT_EQ(differing_pixels(exploded, plain, 140, 300, 180, 400), 0);
+    destroy_bitmap(exploded);
+    destroy_bitmap(plain);
+}
+
+TEST(Simulator, TheRandomPlayerFiresAndReleasesCharges)
+{
+    const std::string json = simulate(
+        {"--seed", "3", "--random-input", "5", "--ticks", "2000", "--invulnerable", "--weapons", "2,3,3,2"});
+    EXPECT_GT(table_peak(json, "player_bullets"), 5) << json;
+    EXPECT_GT(table_peak(json, "seekers"), 0) << json;
+}
+
 TEST(Simulator, RefusesBadArguments)
 {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--difficulty", "3"}, {"--stage", "0"}, {"--ticks"}, {"--bogus"},
-          {"--input", "/nonexistent/file"}, {"--input", "x", "--random-input", "1"}})
+          {"--input", "/nonexistent/file"}, {"--input", "x", "--random-input", "1"}, {"--weapons", "4,0,0,0"},
+          {"--weapons", "0,6,0,0"}, {"--weapons", "0,0,0"}, {"--weapons", "0,0,0,0,0"}, {"--weapons", "1,2,3,x"}})
         EXPECT_EQ(exit_status(arguments), 2) << arguments.front();
 }
 

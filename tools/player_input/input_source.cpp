@@ -23,9 +23,21 @@ const char* const HIDDEN_SHORT = "h";
 // A counted line stands for at most this many ticks.
 constexpr long LONGEST_RUN = 100000000;
 
-// Chance per tick that the random player changes what it does with each
-// action: steering often, firing sometimes, autofire and swaps rarely.
-const double change_chance[KEY_BINDING_COUNT] = {0.08, 0.08, 0.08, 0.08, 0.05, 0.03, 0.02, 0.01};
+// Chances per tick that the random player presses an action it does not
+// hold and lets go of one it holds. It steers often, holds fire most of the
+// time, charges now and then for half a second to a few seconds (10 ticks
+// of charge launch the first seeker, 28 the charge wave), taps swap and
+// rarely toggles autofire.
+struct ActionHabit {
+    double press, release;
+};
+const ActionHabit habits[KEY_BINDING_COUNT] = {
+    {0.08, 0.08}, {0.08, 0.08}, {0.08, 0.08}, {0.08, 0.08}, // left right up down
+    {0.05, 0.02},                                           // fire
+    {0.008, 0.5},                                           // switch
+    {0.01, 0.025},                                          // charge
+    {0.004, 0.5},                                           // autofire
+};
 
 struct ScriptLine {
     TickInput tick;
@@ -140,9 +152,11 @@ TickInput InputSource::next()
 {
     if (player_) {
         std::uniform_real_distribution<double> chance(0.0, 1.0);
-        for (int action = 0; action < KEY_BINDING_COUNT; action++)
-            if (chance(*player_) < change_chance[action])
+        for (int action = 0; action < KEY_BINDING_COUNT; action++) {
+            const bool held = (held_ >> action) & 1;
+            if (chance(*player_) < (held ? habits[action].release : habits[action].press))
                 held_ ^= 1u << action;
+        }
         return {held_, true};
     }
     return position_ < script_.size() ? script_[position_++] : TickInput{};

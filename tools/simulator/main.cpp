@@ -58,6 +58,11 @@ void start_headless_game(const SimulatorOptions& options)
     game.stage = game.start_stage;
     game.pending_ticks = 0;
     new_game();
+    if (options.weapons)
+        for (int w : {PRIMARY, SECONDARY}) {
+            player.weapon_kind[w] = options.weapons->kind[w];
+            player.weapon_power[w] = options.weapons->power[w];
+        }
 }
 
 // What a recorded script says about the run that made it.

@@ -13,7 +13,10 @@ const char* const usage =
     "                    [--dump-frame TICK FILE] [--invulnerable]\n"
     "                    [--trace FILE] [--record-input FILE]\n"
     "                    [--spawn TYPE,SIDE,X,Y[,TICK]]...\n"
+    "                    [--weapons KIND,POWER,KIND,POWER]\n"
     "Runs the game headless for N ticks and prints a JSON summary.\n"
+    "--weapons arms the ship from the start: the primary weapon's kind 0..3\n"
+    "and power 0..5, then the secondary's.\n"
     "--spawn places an enemy at pixel (X, Y) of playfield SIDE just before\n"
     "tick TICK (default 1); TYPE is its number or one of:\n";
 
@@ -28,6 +31,25 @@ bool parse_int(const char* text, int low, int high, int& out)
 }
 
 } // namespace
+
+std::optional<ShipWeapons> parse_weapons(const std::string& text)
+{
+    ShipWeapons weapons{};
+    int* const fields[] = {&weapons.kind[0], &weapons.power[0], &weapons.kind[1], &weapons.power[1]};
+    const int highest[] = {3, 5, 3, 5};
+    size_t start = 0;
+    for (int i = 0; i < 4; i++) {
+        const size_t comma = text.find(',', start);
+        const bool last = i == 3;
+        if (last != (comma == std::string::npos))
+            return std::nullopt;
+        const std::string part = text.substr(start, last ? std::string::npos : comma - start);
+        if (!parse_int(part.c_str(), 0, highest[i], *fields[i]))
+            return std::nullopt;
+        start = comma + 1;
+    }
+    return weapons;
+}
 
 std::optional<SimulatorOptions> parse_options(int argc, char** argv)
 {
@@ -65,6 +87,9 @@ std::optional<SimulatorOptions> parse_options(int argc, char** argv)
             ok = spawn.has_value();
             if (spawn)
                 options.spawns.push_back(*spawn);
+        } else if (!std::strcmp(option, "--weapons") && has_value) {
+            options.weapons = parse_weapons(argv[++i]);
+            ok = options.weapons.has_value();
         } else if (!std::strcmp(option, "--trace") && has_value)
             options.trace_file = argv[++i];
         else if (!std::strcmp(option, "--record-input") && has_value)

@@ -6,6 +6,14 @@
 #include <string>
 #include <vector>
 
+struct ShipWeapons {
+    int kind[2];
+    int power[2];
+};
+
+// "KIND,POWER,KIND,POWER": the primary weapon, then the secondary.
+std::optional<ShipWeapons> parse_weapons(const std::string& text);
+
 struct SimulatorOptions {
     int seed = 0;
     int difficulty = 1;
@@ -20,6 +28,8 @@ struct SimulatorOptions {
     std::vector<SpawnRequest> spawns;
     std::string trace_file;
     std::string record_file;
+    // Kind and power of the primary and the secondary weapon at the start.
+    std::optional<ShipWeapons> weapons;
 };
 
 // Parses the command line; on a mistake prints the usage and returns nothing.
