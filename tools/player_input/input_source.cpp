@@ -143,6 +143,13 @@ InputSource InputSource::random_player(unsigned seed)
     return source;
 }
 
+InputSource InputSource::autopilot(unsigned seed)
+{
+    InputSource source;
+    source.autopilot_.emplace(seed);
+    return source;
+}
+
 InputSource InputSource::idle()
 {
     return InputSource{};
@@ -150,6 +157,8 @@ InputSource InputSource::idle()
 
 TickInput InputSource::next()
 {
+    if (autopilot_)
+        return {autopilot_->next(), true};
     if (player_) {
         std::uniform_real_distribution<double> chance(0.0, 1.0);
         for (int action = 0; action < KEY_BINDING_COUNT; action++) {

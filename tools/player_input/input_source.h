@@ -1,26 +1,16 @@
 #pragma once
 
+#include "autopilot.h"
+#include "held_actions.h"
+
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-// The game actions held on one tick, as a bit per action in the storage
-// order of the key bindings.
-using HeldActions = unsigned;
-
-// One tick of input: what is held, and whether the tick's frame may be
-// shown. Drawing draws from the game's random sequence, so which frames
-// were shown is as much part of a game as the keys.
-struct TickInput {
-    HeldActions held = 0;
-    bool shown = true;
-
-    bool operator==(const TickInput&) const = default;
-};
-
-// Where the simulated player's keys come from: a script, or a random player
-// with a generator of its own (the game's random sequence stays untouched).
+// Where the simulated player's keys come from: a script, a random player or
+// the autopilot, each with a generator of its own (the game's random
+// sequence stays untouched).
 //
 // A script has one line per tick naming the actions held (`left right up
 // down fire switch charge autofire`, or one word of their initials such as
@@ -31,6 +21,7 @@ class InputSource {
 public:
     static std::optional<InputSource> from_file(const std::string& path);
     static InputSource random_player(unsigned seed);
+    static InputSource autopilot(unsigned seed);
     static InputSource idle();
 
     TickInput next();
@@ -39,6 +30,7 @@ private:
     std::vector<TickInput> script_;
     size_t position_ = 0;
     std::optional<std::mt19937> player_;
+    std::optional<Autopilot> autopilot_;
     HeldActions held_ = 0;
 };
 

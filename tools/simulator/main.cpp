@@ -4,6 +4,7 @@
 // also be recorded as a script that replays it, and traced.
 #include "input_source.h"
 #include "options.h"
+#include "run_outcome.h"
 #include "state_trace.h"
 #include "tick_timings.h"
 
@@ -72,6 +73,8 @@ std::string recording_header(const SimulatorOptions& options)
                          std::to_string(options.stage) + ", difficulty " + std::to_string(options.difficulty);
     if (options.random_input_seed)
         header += ", random player " + std::to_string(*options.random_input_seed);
+    if (options.autopilot_seed)
+        header += ", autopilot " + std::to_string(*options.autopilot_seed);
     return header + ", shown every " + std::to_string(options.show_every);
 }
 
@@ -87,7 +90,7 @@ bool dump_frame(const std::string& path)
     return save_bitmap(path.c_str(), frame_buffer, palette) == 0;
 }
 
-void print_summary(const SimulatorOptions& options, int ticks_run, const TablePeaks& peaks,
+void print_summary(const SimulatorOptions& options, int ticks_run, const TablePeaks& peaks, const RunOutcome& outcome,
                    const TickTimings& logic, const TickTimings& drawing)
 {
     std::printf("{\"ticks\": %d, \"seed\": %d, \"checksum\": \"%016" PRIx64 "\", ", ticks_run, options.seed,
@@ -100,7 +103,9 @@ void print_summary(const SimulatorOptions& options, int ticks_run, const TablePe
                     peaks.peak.at(table.name));
         separator = ", ";
     }
-    std::printf("}, \"logic_us\": ");
+    std::printf("}, ");
+    outcome.print_json(stdout);
+    std::printf(", \"logic_us\": ");
     logic.print_json(stdout);
     std::printf(", \"draw_us\": ");
     drawing.print_json(stdout);
@@ -120,6 +125,8 @@ int main(int argc, char** argv)
         input = InputSource::from_file(options->input_file);
     else if (options->random_input_seed)
         input = InputSource::random_player(*options->random_input_seed);
+    else if (options->autopilot_seed)
+        input = InputSource::autopilot(*options->autopilot_seed);
     if (!input)
         return 2;
 
@@ -131,6 +138,7 @@ int main(int argc, char** argv)
     start_headless_game(*options);
 
     TablePeaks peaks;
+    RunOutcome outcome;
     TickTimings logic;
     TickTimings drawing;
     StateTrace trace;
@@ -154,6 +162,7 @@ int main(int argc, char** argv)
         StepTimes times;
         const TickResult tick = play_step([&] { return tick_input.shown; }, &times);
         running = tick.keep_running;
+        outcome.update(running);
         if (StateTrace::due(ticks_run))
             trace.add(ticks_run, state_checksum());
         peaks.update();
@@ -182,6 +191,6 @@ int main(int argc, char** argv)
         return cannot_write(options->trace_file);
     if (!options->record_file.empty() && !recording.save(options->record_file))
         return cannot_write(options->record_file);
-    print_summary(*options, ticks_run, peaks, logic, drawing);
+    print_summary(*options, ticks_run, peaks, outcome, logic, drawing);
     return 0;
 }

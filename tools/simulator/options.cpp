@@ -9,7 +9,7 @@ namespace {
 
 const char* const usage =
     "usage: vt_simulator [--seed N] [--difficulty 0..2] [--stage 1..2] [--ticks N]\n"
-    "                    [--input FILE | --random-input N] [--show-every K]\n"
+    "                    [--input FILE | --random-input N | --autopilot N] [--show-every K]\n"
     "                    [--dump-frame TICK FILE] [--invulnerable]\n"
     "                    [--trace FILE] [--record-input FILE]\n"
     "                    [--spawn TYPE,SIDE,X,Y[,TICK]]...\n"
@@ -75,6 +75,10 @@ std::optional<SimulatorOptions> parse_options(int argc, char** argv)
             int seed = 0;
             ok = number(0, 0x7fffffff, seed);
             options.random_input_seed = static_cast<unsigned>(seed);
+        } else if (!std::strcmp(option, "--autopilot")) {
+            int seed = 0;
+            ok = number(0, 0x7fffffff, seed);
+            options.autopilot_seed = static_cast<unsigned>(seed);
         } else if (!std::strcmp(option, "--dump-frame") && i + 2 < argc) {
             int tick = 0;
             ok = number(1, 100000000, tick);
@@ -97,8 +101,10 @@ std::optional<SimulatorOptions> parse_options(int argc, char** argv)
         else
             ok = false;
     }
-    if (ok && !options.input_file.empty() && options.random_input_seed) {
-        std::fputs("vt_simulator: --input and --random-input exclude each other\n", stderr);
+    const int players = !options.input_file.empty() + options.random_input_seed.has_value() +
+                        options.autopilot_seed.has_value();
+    if (ok && players > 1) {
+        std::fputs("vt_simulator: --input, --random-input and --autopilot exclude each other\n", stderr);
         ok = false;
     }
     if (ok && options.dump_tick && *options.dump_tick > options.ticks) {

@@ -21,6 +21,7 @@ struct SimulatorOptions {
     int ticks = 1000;
     std::string input_file;
     std::optional<unsigned> random_input_seed;
+    std::optional<unsigned> autopilot_seed;
     int show_every = 1;
     std::optional<int> dump_tick;
     std::string dump_file;
