@@ -14,7 +14,10 @@ const char* const usage =
     "                    [--spawn TYPE,SIDE,X,Y[,TICK]]...\n"
     "Runs the game headless for N ticks and prints a JSON summary.\n"
     "--spawn places an enemy at pixel (X, Y) of playfield SIDE just before\n"
-    "tick TICK (default 1); TYPE is its number or one of:\n";
+    "tick TICK (default 1); TYPE is its number or one of the names below.\n"
+    "A boss (boss_carrier, boss_core, boss_orbit, boss_swap) enters as its\n"
+    "wave brings it in, on the side its spawner draws: SIDE, X and Y are\n"
+    "ignored, and only one boss can be active at a time.\n";
 
 bool parse_int(const char* text, int low, int high, int& out)
 {
