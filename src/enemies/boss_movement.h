@@ -1,7 +1,7 @@
 #pragma once
 
-// How the carrier and the orbit boss fly: in from above, then drifting
-// about the upper middle of their playfield.
+// How the bosses fly in from above, and how the carrier and the orbit boss
+// then drift about the upper middle of their playfield.
 
 // Sinks, braking once below `brake_from_y`; true on the tick the body
 // comes to rest (its vertical speed below 500 is then zeroed).

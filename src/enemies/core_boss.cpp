@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "enemies/boss_behaviours.h"
+#include "enemies/boss_movement.h"
 #include "enemies/boss_state.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_movement.h"
@@ -44,8 +45,6 @@ constexpr int MUZZLE = 9000;
 constexpr int GUN_VOLUME = 120;
 
 constexpr int DESCENT_BRAKE_FROM_Y = 100000;
-constexpr int DESCENT_BRAKE = 960;
-constexpr int AT_REST = 500;
 constexpr int FULLY_UNFOLDED = 60;
 constexpr int UNFOLD_STEP = 2;
 constexpr int FIRST_SWEEP_TURNS = 4;
@@ -235,12 +234,8 @@ void move_core_boss(Enemy& e)
 {
     switch (static_cast<CorePhase>(boss.phase)) {
     case CORE_DESCENT:
-        if (e.y > DESCENT_BRAKE_FROM_Y)
-            scale_speed(0, boss.slot[0], DESCENT_BRAKE);
-        if (e.y_speed < AT_REST) {
-            e.y_speed = 0;
+        if (sink_to_a_halt(0, boss.slot[0], DESCENT_BRAKE_FROM_Y))
             boss.phase = CORE_UNFOLDING;
-        }
         break;
     case CORE_UNFOLDING:
         if (boss.spread_x < FULLY_UNFOLDED)
