@@ -3,6 +3,7 @@
 #include "enemy_fixture.h"
 
 #include "enemies/boss_state.h"
+#include "enemies/enemy_guns.h"
 #include "enemies/run_enemies.h"
 
 #include <cmath>

@@ -7,7 +7,6 @@
 #include "enemies/boss_behaviours.h"
 #include "enemies/boss_spawners.h"
 #include "enemies/enemy_damage.h"
-#include "enemies/enemy_guns.h"
 
 #include <set>
 #include <string>
