@@ -77,11 +77,6 @@ constexpr int MIDDLE_BRAKE = 950;
 constexpr int BEAM_BRAKE = 900;
 constexpr int BEAM_WOBBLE = 4;
 
-int difficulty()
-{
-    return game.difficulty;
-}
-
 Enemy& body_on(int side)
 {
     return enemies[side][boss.slot[side]];
@@ -306,7 +301,7 @@ void fire_orb_rings()
     const int freq = 1400 + random_below(50);
     play_effect_volume(side, SND_SHOT, freq, GUN_VOLUME, body.x);
     boss.alternate = 1 - boss.alternate;
-    boss.attack_timer = 18 - 2 * difficulty();
+    boss.attack_timer = 18 - 2 * game.difficulty;
 }
 
 void fire_spinner_hail()
@@ -325,7 +320,7 @@ void fire_spinner_hail()
     }
     const int freq = 1250 + random_below(50);
     play_effect_volume(side, SND_POP, freq, GUN_VOLUME, body.x);
-    boss.attack_timer = 3 - difficulty();
+    boss.attack_timer = 3 - game.difficulty;
 }
 
 void fire_spinner_weave()
@@ -345,7 +340,7 @@ void fire_spinner_weave()
     boss.gun_step--;
     if (boss.gun_step < 0)
         boss.gun_step = WEAVE_LAST_STEP;
-    boss.attack_timer = 4 - difficulty();
+    boss.attack_timer = 4 - game.difficulty;
 }
 
 void fire_spinner_triads()
@@ -360,7 +355,7 @@ void fire_spinner_triads()
         set_spin(side, fire_from_body(side, EB_SPINNER, 0, body.angle + THIRD_TURN * i, 3000), spin);
     const int freq = 1000 + random_below(50);
     play_effect_volume(side, SND_POP, freq, GUN_VOLUME, body.x);
-    boss.attack_timer = 6 - difficulty();
+    boss.attack_timer = 6 - game.difficulty;
     boss.gun_step--;
     if (boss.gun_step == 0) {
         boss.alternate = 1 - boss.alternate;
