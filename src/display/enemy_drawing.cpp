@@ -3,10 +3,11 @@
 #include "core/angles.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "display/boss_drawing.h"
 #include "display/effect_drawing.h"
+#include "display/enemy_canvas.h"
 #include "display/playfield.h"
 #include "enemies/enemies.h"
-#include "sprites/sprite_sets.h"
 
 #include <algorithm>
 
@@ -16,34 +17,8 @@
 
 namespace {
 
-constexpr int RIM = 1;
 // Translucent wing beats of the flappers.
 constexpr int WING_TINT = 193;
-
-// One enemy's place on its playfield, in pixels, with the drawing steps
-// every composition uses.
-struct Canvas {
-    BITMAP* target;
-    int x, y;
-
-    // A sprite with its top-left corner offset from the enemy's centre.
-    void sprite(const RLE_SPRITE* s, int dx, int dy) const { draw_rle_sprite(target, s, x + dx, y + dy); }
-    void small(int k, int dx, int dy) const { sprite(s_enemy_rles[k], dx, dy); }
-    void large(int k, int dx, int dy) const { sprite(l_enemy_rles[k], dx, dy); }
-
-    // A filled circle with a one-pixel rim.
-    void disc(int cx, int cy, int radius, int colour) const
-    {
-        circlefill(target, cx, cy, radius, colour);
-        circle(target, cx, cy, radius, RIM);
-    }
-
-    // Explosion frame k of a colour set, drawn translucently as a glow.
-    void glow(int colour_set, int k, int px, int py) const
-    {
-        draw_trans_centred(target, explode_rle[colour_set][k], px, py);
-    }
-};
 
 // The pinwheel's gun wings spread as it settles into the playfield.
 void draw_pinwheel(const Canvas& c, const Enemy& e)
@@ -256,25 +231,11 @@ void draw_twin_flapper(const Canvas& c, const Enemy& e)
 void draw_flapper_gunner(const Canvas& c, const Enemy& e)
 {
     constexpr int R = 41;
-    struct Sweep {
-        int from, to, colour;
-    };
-    const Sweep sweeps[3] = {{e.aux1, e.aux2, 33}, {e.aux2, e.trail1, 81}, {e.trail1, e.trail2, 145}};
-    {
-        const TranslucentMode translucent;
-        for (const Sweep& s : sweeps)
-            triangle(c.target, c.x + 19, c.y - 14, c.x + 14 + angle_x(s.from, R), c.y - 14 + angle_y(s.from, R),
-                     c.x + 14 + angle_x(s.to, R), c.y - 14 + angle_y(s.to, R), s.colour);
-        for (const Sweep& s : sweeps) {
-            const int from = ANGLE_FULL_TURN - s.from;
-            const int to = ANGLE_FULL_TURN - s.to;
-            triangle(c.target, c.x - 19, c.y - 14, c.x - 14 - angle_x(from, R), c.y - 14 - angle_y(from, R),
-                     c.x - 14 - angle_x(to, R), c.y - 14 - angle_y(to, R), s.colour);
-        }
-    }
+    const WingSweep sweeps[3] = {{e.aux1, e.aux2, 33}, {e.aux2, e.trail1, 81}, {e.trail1, e.trail2, 145}};
+    draw_wing_sweeps(c, sweeps, R);
     rectfill(c.target, c.x - 8, c.y - 12, c.x + 8, c.y - 6, 9);
-    hline(c.target, c.x - 8, c.y - 13, c.x + 8, RIM);
-    hline(c.target, c.x - 8, c.y - 5, c.x + 8, RIM);
+    hline(c.target, c.x - 8, c.y - 13, c.x + 8, DISC_RIM);
+    hline(c.target, c.x - 8, c.y - 5, c.x + 8, DISC_RIM);
     const int w = wing_shift(e);
     c.large(29, -23 + w, -24);
     c.large(30, 4 - w, -24);
@@ -401,12 +362,19 @@ void draw_enemy(int side, int slot)
     case ENEMY_ESCORT:
         draw_escort(c, e);
         break;
-    // The bosses' pictures depend on the boss record as well; they have no
-    // drawing yet.
+    // The bosses' pictures follow the boss record as well.
     case BOSS_CORE:
+        draw_core_boss(c, e);
+        break;
     case BOSS_ORBIT:
+        draw_orbit_boss(c, e, side);
+        break;
     case BOSS_SWAP:
+        draw_swap_boss(c, e);
+        break;
     case BOSS_CARRIER:
+        draw_carrier_boss(c);
+        break;
     case ENEMY_NONE:
         break;
     }

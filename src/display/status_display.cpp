@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "display/effect_drawing.h"
 #include "display/playfield.h"
+#include "enemies/boss_state.h"
 #include "player/player.h"
 
 #include <allegro.h>
@@ -49,6 +50,17 @@ constexpr int WEAPON_KIND_COLOURS[] = {97, 49, 81, 17};
 constexpr int SPARE_SHIP_TOP = 127;
 constexpr int SPARE_SHIP_PITCH = 10;
 constexpr int SPARE_SHIP_FILL = 33;
+
+// The boss's health bar, up to 100 pixels either side of the seam, fills
+// rows 10 to 15 inside three frames; the divider breaks for it from row 8
+// to 17.
+constexpr int BOSS_BAR_HALF_LENGTH = 100;
+constexpr int BOSS_BAR_TOP = 10;
+constexpr int BOSS_BAR_BOTTOM = 15;
+constexpr int BOSS_BAR_FILL = 33;
+constexpr int BOSS_BAR_FRAME = 13;
+constexpr int BOSS_BAR_GAP_TOP = 8;
+constexpr int BOSS_BAR_GAP_BOTTOM = 17;
 
 constexpr int SCORE_RIGHT = 315;
 constexpr int HIGH_SCORE_LEFT = 325;
@@ -150,6 +162,36 @@ void draw_weapon_frame()
     }
 }
 
+// The divider runs the full height while no boss lives; with a boss it
+// leaves a gap for the health bar across the top of the seam.
+void draw_divider()
+{
+    if (!boss.boss_active) {
+        seam_line(0, SCREEN_HEIGHT);
+        return;
+    }
+    seam_line(0, BOSS_BAR_GAP_TOP - 1);
+    seam_line(BOSS_BAR_GAP_BOTTOM + 1, SCREEN_HEIGHT);
+}
+
+// Half the bar's length is the boss's share of its hit points in percent;
+// it shrinks towards the seam.
+void draw_boss_bar()
+{
+    const int l = boss.hp * BOSS_BAR_HALF_LENGTH / boss.max_hp;
+    {
+        const TranslucentMode translucent;
+        rectfill(display_whole, SEAM_X - l, BOSS_BAR_TOP, SEAM_X + l, BOSS_BAR_BOTTOM, BOSS_BAR_FILL);
+    }
+    const int inner = BOSS_BAR_HALF_LENGTH + 2;
+    rect(display_whole, SEAM_X - inner, BOSS_BAR_TOP - 2, SEAM_X + inner, BOSS_BAR_BOTTOM + 2, FRAME_DARK);
+    rect(display_whole, SEAM_X - inner - 1, BOSS_BAR_TOP - 3, SEAM_X + inner + 1, BOSS_BAR_BOTTOM + 3,
+         BOSS_BAR_FRAME);
+    rect(display_whole, SEAM_X - inner - 2, BOSS_BAR_TOP - 4, SEAM_X + inner + 2, BOSS_BAR_BOTTOM + 4, FRAME_DARK);
+    putpixel(display_whole, SEAM_X, BOSS_BAR_TOP - 4, BOSS_BAR_FRAME);
+    putpixel(display_whole, SEAM_X, BOSS_BAR_BOTTOM + 4, BOSS_BAR_FRAME);
+}
+
 // A small framed bar for each spare ship.
 void draw_spare_ships()
 {
@@ -181,10 +223,9 @@ void draw_status()
     draw_charge_frame(columns);
     draw_weapons(columns);
     draw_weapon_frame();
-    // The divider runs the full height while no boss lives. With a boss it
-    // breaks at rows 8 to 17, and the boss's health bar is drawn right after
-    // it, before the spare ships.
-    seam_line(0, SCREEN_HEIGHT);
+    draw_divider();
+    if (boss.boss_active)
+        draw_boss_bar();
     draw_spare_ships();
     draw_scores();
 }

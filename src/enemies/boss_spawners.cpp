@@ -119,6 +119,10 @@ void spawn_core_boss()
     boss.turret_timer = CORE_FIRST_TURRET_SHOT;
     boss.turret_mode_timer = CORE_FIRST_TURRET_MODE_CHANGE;
     boss.pattern = NO_ATTACK;
+    // Neither a beam sweep nor a death sequence carries over from an
+    // earlier core boss.
+    boss.sweep_timer = 0;
+    boss.core_blast_timer = 0;
     boss.boss_active = 1;
     set_speed(0, boss.slot[0], 0, ENTRY_SPEED);
 }

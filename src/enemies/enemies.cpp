@@ -153,6 +153,14 @@ void clear_enemies()
     free_all_slots(enemies);
 }
 
+int count_enemies(int side, EnemyTypeId type)
+{
+    int count = 0;
+    for (const Enemy& e : enemies[side])
+        count += e.type == type;
+    return count;
+}
+
 namespace {
 
 void hash_enemies(StateHash& h)

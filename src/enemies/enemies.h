@@ -126,5 +126,7 @@ int create_enemy(int side, EnemyTypeId type, int x, int y, int angle, int drift_
 // Frees the slot at once: no explosion, no score.
 void remove_enemy(int side, int slot);
 void clear_enemies();
+// How many enemies of `type` live on the side.
+int count_enemies(int side, EnemyTypeId type);
 // The table as set-up, checksum and reports see it.
 extern const EntityTable enemy_table;

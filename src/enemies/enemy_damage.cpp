@@ -2,6 +2,8 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "enemies/boss_behaviours.h"
+#include "enemies/boss_state.h"
 #include "enemies/capsule_drop.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_explosions.h"
@@ -45,6 +47,18 @@ int bullet_damage(const PlayerBullet& b)
     return PLAIN_SHOT_DAMAGE;
 }
 
+// The bosses share one pool of hit points in the boss record. A hit that
+// leaves exactly nothing is survived; the next one kills.
+void take_boss_hit(int amount, void (*death)())
+{
+    if (boss.hp - amount < 0) {
+        boss.hp = 0;
+        death();
+    } else {
+        boss.hp -= amount;
+    }
+}
+
 bool carries_capsule(EnemyTypeId type)
 {
     return type == ENEMY_CROSSFIRE || type == ENEMY_ROTOR;
@@ -70,11 +84,20 @@ void damage_enemy(int side, int slot, int amount)
     Enemy& e = enemies[side][slot];
     switch (e.type) {
     case BOSS_CORE:
+        // Either body drains the shared pool; once the death sequence runs
+        // nothing more can hurt it.
+        if (boss.core_blast_timer > 0)
+            break;
+        take_boss_hit(amount, core_death_start);
+        break;
     case BOSS_ORBIT:
+        take_boss_hit(amount, orbit_death);
+        break;
     case BOSS_SWAP:
+        take_boss_hit(amount, swap_death);
+        break;
     case BOSS_CARRIER:
-        // The bosses share one pool of hit points in the boss record and
-        // run their own deaths; until the bosses fly, a hit on one is lost.
+        take_boss_hit(amount, carrier_death);
         break;
     case ENEMY_NONE:
         // A freed slot takes no hits.

@@ -1,5 +1,6 @@
 #include "enemies/run_enemies.h"
 
+#include "enemies/boss_behaviours.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_behaviours.h"
 
@@ -34,14 +35,24 @@ void run_behaviour(int side, int slot)
     case BEHAVIOUR_GUNSHIP:
         run_gunship(side, slot);
         break;
-    // The bosses and the mines and escorts they launch have no behaviour
-    // yet: until they do, they stand where they are.
     case BEHAVIOUR_CORE_BOSS:
+        run_core_boss(side, slot);
+        break;
     case BEHAVIOUR_ORBIT_BOSS:
+        run_orbit_boss(side, slot);
+        break;
     case BEHAVIOUR_SWAP_BOSS:
+        run_swap_boss(side, slot);
+        break;
     case BEHAVIOUR_MINE:
+        run_mine(side, slot);
+        break;
     case BEHAVIOUR_CARRIER_BOSS:
+        run_carrier_boss(side, slot);
+        break;
     case BEHAVIOUR_ESCORT:
+        run_escort(side, slot);
+        break;
     case BEHAVIOUR_NONE:
         break;
     }

@@ -5,6 +5,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -163,7 +164,7 @@ std::string script_file(const std::string& actions, int ticks)
     return path;
 }
 
-// The frame a run dumps on its last tick.
+// The frame a run dumps on its last tick; the caller destroys it.
 BITMAP* dumped_frame(std::vector<std::string> arguments, int tick)
 {
     char path[] = "/tmp/vt-frame-XXXXXX.bmp";
@@ -343,6 +344,70 @@ TEST(Simulator, ASpawnedEnemyShowsInTheFrameDump)
     // playfield.
     EXPECT_EQ(dumped_pixel({"--spawn", "rotor,1,100,200"}, 320 + 100, 200 + 2), 14);
     EXPECT_NE(dumped_pixel({}, 320 + 100, 200 + 2), 14);
+}
+
+struct BossEntry {
+    const char* name;
+    const char* hp;
+};
+
+TEST(Simulator, BringsInEachBossByNameAndReportsItsHitPoints)
+{
+    // Normal difficulty; the position given is not used.
+    const BossEntry bosses[] = {
+        {"boss_carrier", "66000"}, {"boss_core", "162000"}, {"boss_orbit", "90000"}, {"boss_swap", "162000"}};
+    for (const BossEntry& b : bosses) {
+        const std::string json = simulate({"--ticks", "20", "--spawn", std::string(b.name) + ",1,10,10,5"});
+        EXPECT_EQ(field(json, "boss_active"), "1") << json;
+        EXPECT_EQ(field(json, "boss_hp"), b.hp) << b.name;
+    }
+    const std::string none = simulate({"--ticks", "20"});
+    EXPECT_EQ(field(none, "boss_active"), "0") << none;
+}
+
+TEST(Simulator, BringsInOneBossAtATime)
+{
+    const std::string json =
+        simulate({"--ticks", "20", "--spawn", "boss_carrier,0,0,0,5", "--spawn", "boss_swap,0,0,0,6"});
+    EXPECT_EQ(field(json, "boss_hp"), "66000") << json;
+    EXPECT_EQ(table_count(json, "enemies", "live"), "1");
+}
+
+TEST(Simulator, TheFrameDumpShowsTheCarrierAndItsHealthBar)
+{
+    // Sixty ticks in, the carrier stands at (160, 40) of its playfield; its
+    // hull is drawn from the large enemy sheet's cell (915, 8, 149, 62) with
+    // its top-left corner 74 pixels left of and 11 above its centre, the
+    // sheet's outline colour 17 drawn as 1.
+    BITMAP* frame = dumped_frame({"--spawn", "boss_carrier,0,0,0"}, 60);
+    ASSERT_NE(frame, nullptr);
+    PALETTE sheet_palette;
+    BITMAP* sheet = load_bitmap("gfx//l_enemy.bmp", sheet_palette);
+    ASSERT_NE(sheet, nullptr);
+    double best_share = 0;
+    for (int side = 0; side < 2; side++) {
+        int opaque = 0;
+        int shown = 0;
+        for (int y = 0; y < 62; y++)
+            for (int x = 0; x < 149; x++) {
+                int index = getpixel(sheet, 915 + x, 8 + y);
+                if (index == 0)
+                    continue;
+                if (index == 17)
+                    index = 1;
+                opaque++;
+                shown += getpixel(frame, side * 320 + 160 - 74 + x, 40 - 11 + y) == index;
+            }
+        best_share = std::max(best_share, static_cast<double>(shown) / opaque);
+    }
+    EXPECT_GE(best_share, 0.7);
+    // The health bar's frames round the top of the seam.
+    EXPECT_EQ(getpixel(frame, 217, 12), 13);
+    EXPECT_EQ(getpixel(frame, 423, 12), 13);
+    EXPECT_EQ(getpixel(frame, 320, 6), 13);
+    EXPECT_EQ(getpixel(frame, 216, 12), 1);
+    destroy_bitmap(sheet);
+    destroy_bitmap(frame);
 }
 
 TEST(Simulator, RefusesSpawnsItCannotPlace)

@@ -147,6 +147,9 @@ TEST_F(BossSpawners, TheCoreBossHasABodyOnEachSideAndFoldedTurrets)
     EXPECT_EQ(boss.turret_timer, 100);
     EXPECT_EQ(boss.turret_mode_timer, 140);
     EXPECT_EQ(boss.pattern, 0);
+    // An earlier core boss's sweep or death does not carry over.
+    EXPECT_EQ(boss.sweep_timer, 0);
+    EXPECT_EQ(boss.core_blast_timer, 0);
 }
 
 TEST_F(BossSpawners, TheOrbitBossStartsStillWithSilentWeapons)

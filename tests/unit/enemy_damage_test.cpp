@@ -2,6 +2,8 @@
 // the explosion each type leaves, and the extra ships.
 #include "enemy_fixture.h"
 
+#include "enemies/boss_spawners.h"
+#include "enemies/boss_state.h"
 #include "enemies/enemy_damage.h"
 #include "projectiles/player_bullets.h"
 
@@ -174,6 +176,47 @@ TEST_F(EnemyDamage, DestroyingTheEnemyThatCrossesTheThresholdGivesTheShip)
     destroy_enemy(0, create_enemy(0, ENEMY_PINWHEEL, 100000, 100000, 256, 0, 0));
     EXPECT_EQ(game.score, 1520);
     EXPECT_EQ(player.lives, 3);
+}
+
+struct BossHitCase {
+    const char* name;
+    void (*spawn)();
+};
+
+// The bosses share the pool in the boss record: a shot takes from it, a
+// hit that leaves exactly nothing is survived, the next one starts the
+// death (for the core boss, its death sequence).
+TEST_F(EnemyDamage, ABossSurvivesAHitThatLeavesNothingAndDiesAtTheNext)
+{
+    const BossHitCase bosses[] = {{"carrier", spawn_carrier_boss},
+                                  {"core", spawn_core_boss},
+                                  {"orbit", spawn_orbit_boss},
+                                  {"swap", spawn_swap_boss}};
+    for (const BossHitCase& b : bosses) {
+        SCOPED_TRACE(b.name);
+        clear_enemies();
+        boss = BossState{};
+        b.spawn();
+        const int side = boss.side;
+        const int slot = boss.slot[0];
+        PlayerBullet& shot = player_bullets[side][3];
+        shot.type = PB_HEAVY;
+        shot.param = 5;
+        EXPECT_EQ(hit_enemy_with_bullet(side, 3, slot), 3800);
+        shot.type = PB_NONE;
+        EXPECT_EQ(boss.hp, boss.max_hp - 3800);
+        EXPECT_EQ(enemy(side, slot).hp, enemy_types[enemy(side, slot).type].hp);
+
+        boss.hp = 100;
+        damage_enemy(side, slot, 100);
+        EXPECT_EQ(boss.hp, 0);
+        EXPECT_EQ(boss.boss_active, 1);
+        EXPECT_EQ(boss.core_blast_timer, 0);
+        damage_enemy(side, slot, 1);
+        EXPECT_EQ(boss.hp, 0);
+        EXPECT_TRUE(boss.boss_active == 0 || boss.core_blast_timer > 0);
+    }
+    boss = BossState{};
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the common aimed shot.
 #include "enemy_fixture.h"
 
+#include "enemies/boss_state.h"
 #include "enemies/enemy_guns.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/run_enemies.h"
@@ -35,8 +36,15 @@ TEST_F(EnemyMovement, StraysFarOutsideThePlayfieldAreDropped)
 TEST_F(EnemyMovement, PersistentEnemiesAreNeverDropped)
 {
     const int slot = create_enemy(1, BOSS_CARRIER, -900000, 900000, 256, 0, 0);
+    // A boss body lives only while its fight lasts.
+    boss = BossState{};
+    boss.boss_active = 1;
+    boss.side = 1;
+    boss.other_side = 0;
+    boss.slot[0] = slot;
     run_enemies();
     EXPECT_EQ(enemy(1, slot).type, BOSS_CARRIER);
+    boss.boss_active = 0;
 }
 
 TEST_F(EnemyMovement, ScalingSpeedTruncatesTowardsZero)

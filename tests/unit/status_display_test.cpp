@@ -1,13 +1,15 @@
 // The status display over the seam, pixel by pixel: gauge frames and
 // scales, the charge in both columns with its flashing overcharge, the
 // weapon gauges in their kinds' colours, spare ships, the divider and the
-// two scores, with the ship on either side.
+// boss's health bar that breaks it, and the two scores, with the ship on
+// either side.
 #include "display/status_display.h"
 
 #include "bitmap_fixture.h"
 #include "core/data_files.h"
 #include "core/game_state.h"
 #include "display_fixture.h"
+#include "enemies/boss_state.h"
 #include "player/player.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,13 @@ struct Probe {
     int colour;
 };
 
+void set_boss(int hp, int max_hp)
+{
+    boss.boss_active = 1;
+    boss.hp = hp;
+    boss.max_hp = max_hp;
+}
+
 struct StatusCase {
     const char* name;
     std::function<void()> set_up;
@@ -41,10 +50,13 @@ protected:
         player = Player{};
         player.side = 0;
         player.lives = 0;
+        boss = BossState{};
         game.tick_count = 0;
         game.score = 0;
         game.difficulty = 1;
     }
+
+    void TearDown() override { boss = BossState{}; }
 };
 
 // Every frame, scale and divider line, with nothing charged, armed or spare.
@@ -100,6 +112,20 @@ const StatusCase cases[] = {
       {314, 131, 1}, {313, 131, 17}, {312, 131, 1}, {311, 131, GROUND},
       {320, 127, 17}, {318, 127, 1}, {320, 136, 17}, {318, 136, 1}, {320, 117, 17}, {320, 107, 17},
       {320, 97, 17}, {319, 97, 1}}},
+    // The bar reaches 100 pixels either side of the seam at full health, in
+    // three frames with a light mark above and below the seam; the divider
+    // breaks for it.
+    {"boss at full health", [] { set_boss(1000, 1000); },
+     {{220, 12, 34}, {420, 12, 34}, {320, 12, 34}, {320, 10, 34}, {320, 15, 34}, {219, 12, GROUND},
+      {421, 12, GROUND}, {218, 12, 1}, {422, 12, 1}, {217, 12, 13}, {423, 12, 13}, {216, 12, 1},
+      {424, 12, 1}, {215, 12, GROUND}, {425, 12, GROUND}, {300, 8, 1}, {300, 7, 13}, {300, 6, 1},
+      {300, 17, 1}, {300, 18, 13}, {300, 19, 1}, {320, 6, 13}, {320, 19, 13}, {320, 9, GROUND},
+      {320, 16, GROUND}, {320, 5, 17}, {319, 5, 1}, {320, 20, 17}, {321, 20, 1}, {320, 479, 17}}},
+    {"boss at half health", [] { set_boss(500, 1000); }, {{270, 12, 34}, {269, 12, GROUND}, {370, 12, 34}}},
+    {"boss at one percent", [] { set_boss(1, 100); },
+     {{319, 12, 34}, {321, 12, 34}, {318, 12, GROUND}, {322, 12, GROUND}}},
+    {"boss with nothing left", [] { set_boss(0, 100); },
+     {{320, 12, 34}, {319, 12, GROUND}, {321, 12, GROUND}, {218, 12, 1}}},
 };
 
 TEST_F(StatusDisplay, DrawsEachPartAtItsPlaceInItsColours)

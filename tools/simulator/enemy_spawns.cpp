@@ -1,5 +1,9 @@
 #include "enemy_spawns.h"
 
+#include "core/game_state.h"
+#include "enemies/boss_spawners.h"
+#include "enemies/boss_state.h"
+
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -9,6 +13,8 @@ namespace {
 struct TypeName {
     const char* name;
     EnemyTypeId type;
+    // The bosses enter through their own spawners.
+    void (*spawn_boss)() = nullptr;
 };
 
 const TypeName type_names[] = {
@@ -23,7 +29,7 @@ const TypeName type_names[] = {
     {"diver", ENEMY_DIVER},
     {"crossfire", ENEMY_CROSSFIRE},
     {"heavy_gunship", ENEMY_HEAVY_GUNSHIP},
-    {"boss_core", BOSS_CORE},
+    {"boss_core", BOSS_CORE, spawn_core_boss},
     {"flapper", ENEMY_FLAPPER},
     {"trident", ENEMY_TRIDENT},
     {"starburst", ENEMY_STARBURST},
@@ -32,13 +38,21 @@ const TypeName type_names[] = {
     {"curler", ENEMY_CURLER},
     {"twin_flapper", ENEMY_TWIN_FLAPPER},
     {"flapper_gunner", ENEMY_FLAPPER_GUNNER},
-    {"boss_orbit", BOSS_ORBIT},
+    {"boss_orbit", BOSS_ORBIT, spawn_orbit_boss},
     {"rotor", ENEMY_ROTOR},
-    {"boss_swap", BOSS_SWAP},
+    {"boss_swap", BOSS_SWAP, spawn_swap_boss},
     {"mine", ENEMY_MINE},
-    {"boss_carrier", BOSS_CARRIER},
+    {"boss_carrier", BOSS_CARRIER, spawn_carrier_boss},
     {"escort", ENEMY_ESCORT},
 };
+
+const TypeName& name_of(EnemyTypeId type)
+{
+    for (const TypeName& t : type_names)
+        if (t.type == type)
+            return t;
+    return type_names[0];
+}
 
 // As the stage script makes every wave enemy: heading down, and a drift
 // that only divers use.
@@ -50,6 +64,8 @@ constexpr int GUNSHIP_ENTRY_SPEED = 3000;
 constexpr int GUNSHIP_ENTRY_TICKS = 30;
 constexpr int WAYPOINT_HOLD = 100;
 constexpr int BELOW_THE_PLAYFIELD = 500000;
+constexpr int MIDDLE_X = 160000;
+constexpr int ESCORT_SPEED = 2500;
 
 std::optional<int> whole_number(const std::string& text)
 {
@@ -106,16 +122,28 @@ void start_like_its_wave(Enemy& e)
         e.step_timer = WAYPOINT_HOLD;
         e.path_hold = WAYPOINT_HOLD;
         break;
-    // Divers drift with their creation speed; the bosses and what they
-    // launch need their boss to start them.
+    case BEHAVIOUR_MINE:
+        // At rest, firing single arrows in its first colour.
+        e.x_speed = 0;
+        e.y_speed = 0;
+        e.aux2 = 0;
+        break;
+    case BEHAVIOUR_ESCORT:
+        // Across the playfield from the nearer edge, as the carrier
+        // launches them.
+        e.x_speed = e.x < MIDDLE_X ? ESCORT_SPEED : -ESCORT_SPEED;
+        e.y_speed = 0;
+        e.aux2 = 0;
+        e.fire_timer = 100 - 25 * game.difficulty;
+        break;
+    // Divers drift with their creation speed; the bosses come from their
+    // spawners.
     case BEHAVIOUR_DRIFTER:
     case BEHAVIOUR_NONE:
     case BEHAVIOUR_CORE_BOSS:
     case BEHAVIOUR_ORBIT_BOSS:
     case BEHAVIOUR_SWAP_BOSS:
-    case BEHAVIOUR_MINE:
     case BEHAVIOUR_CARRIER_BOSS:
-    case BEHAVIOUR_ESCORT:
         e.x_speed = 0;
         e.y_speed = 0;
         break;
@@ -144,6 +172,13 @@ std::optional<SpawnRequest> parse_spawn(const std::string& text)
 
 bool spawn_enemy(const SpawnRequest& request)
 {
+    // One boss at a time: a second would take over the first one's record.
+    if (const auto spawn_boss = name_of(request.type).spawn_boss) {
+        if (boss.boss_active)
+            return false;
+        spawn_boss();
+        return true;
+    }
     const int slot = create_enemy(request.side, request.type, request.x * UNITS_PER_PIXEL,
                                   request.y * UNITS_PER_PIXEL, DOWN, 0, SCRIPT_DRIFT_Y);
     if (slot == -1)

@@ -22,7 +22,10 @@ std::optional<SpawnRequest> parse_spawn(const std::string& text);
 // way its wave starts its kind: cruisers straight down at their speed,
 // the beamer and gunships into their entry, divers drifting down, and
 // route followers along a two-waypoint route down and across the
-// playfield. Returns false when the side is full.
+// playfield; escorts cross from the nearer edge, mines wait at rest. A
+// boss is brought in by its own spawner, which chooses its side and place
+// (the request's side and position are not used). Returns false when the
+// side is full, or for a boss while a boss is active.
 bool spawn_enemy(const SpawnRequest& request);
 
 // The names --spawn accepts, for the usage text.

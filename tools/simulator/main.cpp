@@ -11,6 +11,7 @@
 #include "core/angles.h"
 #include "core/game_state.h"
 #include "display/palette.h"
+#include "enemies/boss_state.h"
 #include "display/playfield.h"
 #include "game/new_game.h"
 #include "game/play_step.h"
@@ -95,8 +96,9 @@ void print_summary(const SimulatorOptions& options, int ticks_run, const TablePe
 {
     std::printf("{\"ticks\": %d, \"seed\": %d, \"checksum\": \"%016" PRIx64 "\", ", ticks_run, options.seed,
                 state_checksum());
-    std::printf("\"score\": %d, \"lives\": %d, \"alive\": %d, \"stage\": %d, \"tables\": {", game.score,
-                player.lives, player.alive, game.stage);
+    std::printf("\"score\": %d, \"lives\": %d, \"alive\": %d, \"stage\": %d, ", game.score, player.lives,
+                player.alive, game.stage);
+    std::printf("\"boss_active\": %d, \"boss_hp\": %d, \"tables\": {", boss.boss_active, boss.hp);
     const char* separator = "";
     for (const TableCount& table : live_table_counts()) {
         std::printf("%s\"%s\": {\"live\": %d, \"peak\": %d}", separator, table.name, table.live,
@@ -155,7 +157,9 @@ int main(int argc, char** argv)
         recording.add(tick_input);
         for (const SpawnRequest& spawn : options->spawns)
             if (spawn.tick == ticks_run && !spawn_enemy(spawn))
-                std::fprintf(stderr, "vt_simulator: no room for the enemy spawned on tick %d\n", ticks_run);
+                std::fprintf(stderr, "vt_simulator: no room for the enemy spawned on tick %d (a full side, or a boss "
+                                     "while one is active)\n",
+                             ticks_run);
         if (options->invulnerable)
             player.invulnerable = ALWAYS_PROTECTED;
 

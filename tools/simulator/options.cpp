@@ -18,7 +18,10 @@ const char* const usage =
     "--weapons arms the ship from the start: the primary weapon's kind 0..3\n"
     "and power 0..5, then the secondary's.\n"
     "--spawn places an enemy at pixel (X, Y) of playfield SIDE just before\n"
-    "tick TICK (default 1); TYPE is its number or one of:\n";
+    "tick TICK (default 1); TYPE is its number or one of the names below.\n"
+    "A boss (boss_carrier, boss_core, boss_orbit, boss_swap) enters as its\n"
+    "wave brings it in, on the side its spawner draws: SIDE, X and Y are\n"
+    "ignored, and only one boss can be active at a time.\n";
 
 bool parse_int(const char* text, int low, int high, int& out)
 {

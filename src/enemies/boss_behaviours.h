@@ -1,0 +1,35 @@
+#pragma once
+
+// The four bosses, what they launch, and their deaths. Each run_ routine is
+// the per-tick routine of its behaviour class; the deaths are started by
+// damage_enemy when a hit would take the boss's hit points below nothing.
+
+// The carrier drifts about its playfield firing from three turrets and
+// sends escort fighters across the other one.
+void run_carrier_boss(int side, int slot);
+// One escort into the other playfield, unless nine are already there.
+void launch_escort();
+void run_escort(int side, int slot);
+void carrier_death();
+
+// The core boss has a body in each playfield: the side-0 body moves and
+// fights, the side-1 body copies its place.
+void run_core_boss(int side, int slot);
+// Starts the 70-tick death sequence that ends the stage.
+void core_death_start();
+
+// The orbit boss drifts like the carrier; its three satellites fire into
+// the other playfield.
+void run_orbit_boss(int side, int slot);
+void orbit_death();
+
+// The swap boss breathes open and shut in one playfield, then jumps to the
+// other; while open it fires and drops mines across the seam.
+void run_swap_boss(int side, int slot);
+// The jump: a new body in the other playfield where the old one stood.
+void swap_sides();
+// One mine into the other playfield, unless nine are already there.
+void release_mine();
+void run_mine(int side, int slot);
+// The last boss of the game: its death starts the winning countdown.
+void swap_death();
