@@ -22,12 +22,18 @@ if ! log=$(cmake --build "$build" --target vt_simulator game_data -j 2 2>&1); th
 fi
 cd "$build/run"
 
-while read -r name seed stage difficulty ticks random_player show_every; do
+while read -r name seed stage difficulty ticks player show_every ship; do
     [[ -z $name || $name == \#* ]] && continue
     game=(--seed "$seed" --stage "$stage" --difficulty "$difficulty" --ticks "$ticks")
+    [[ $ship == protected ]] && game+=(--invulnerable)
     input=$golden/$name.input
     if [[ ! -e $input ]]; then
-        "$simulator" "${game[@]}" --random-input "$random_player" --show-every "$show_every" \
+        case $player in
+            random:*) keys=(--random-input "${player#random:}") ;;
+            autopilot:*) keys=(--autopilot "${player#autopilot:}") ;;
+            *) echo "runs.txt: $name: no player \"$player\"" >&2; exit 1 ;;
+        esac
+        "$simulator" "${game[@]}" "${keys[@]}" --show-every "$show_every" \
             --record-input "$input" >/dev/null
         echo "recorded $name.input"
     fi

@@ -22,6 +22,11 @@ const std::string golden_directory = VT_GOLDEN_DIR;
 struct GoldenRun {
     std::string name;
     std::string seed, stage, difficulty, ticks;
+    // Who recorded the input and how often frames were shown: only for
+    // recording it.
+    std::string player, show_every;
+    // "protected" when the ship could not be hit.
+    std::string ship;
 };
 
 // Names the run in test names and messages.
@@ -39,7 +44,8 @@ std::vector<GoldenRun> golden_runs()
             continue;
         std::istringstream fields(line);
         GoldenRun run;
-        fields >> run.name >> run.seed >> run.stage >> run.difficulty >> run.ticks;
+        fields >> run.name >> run.seed >> run.stage >> run.difficulty >> run.ticks >> run.player >> run.show_every >>
+            run.ship;
         runs.push_back(run);
     }
     return runs;
@@ -66,9 +72,12 @@ TEST_P(GoldenTraces, TheReplayFollowsItsTrace)
     const GoldenRun& run = GetParam();
     char trace_path[] = "/tmp/vt-trace-XXXXXX";
     close(mkstemp(trace_path));
-    run_and_capture({VT_SIMULATOR, "--seed", run.seed, "--stage", run.stage, "--difficulty", run.difficulty, "--ticks",
-                     run.ticks, "--input", golden_directory + "/" + run.name + ".input", "--trace", trace_path},
-                    {});
+    std::vector<std::string> command{VT_SIMULATOR, "--seed", run.seed, "--stage", run.stage, "--difficulty",
+                                     run.difficulty, "--ticks", run.ticks, "--input",
+                                     golden_directory + "/" + run.name + ".input", "--trace", trace_path};
+    if (run.ship == "protected")
+        command.push_back("--invulnerable");
+    run_and_capture(command, {});
     const std::vector<std::string> replayed = lines_of(trace_path);
     std::remove(trace_path);
     const std::vector<std::string> golden = lines_of(golden_directory + "/" + run.name + ".trace");

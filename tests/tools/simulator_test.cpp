@@ -27,7 +27,7 @@ std::string simulate(const std::vector<std::string>& arguments)
 std::string field(const std::string& json, const std::string& name)
 {
     std::smatch match;
-    const std::regex pattern("\"" + name + "\": (\"[^\"]*\"|[-0-9]+)");
+    const std::regex pattern("\"" + name + "\": (\"[^\"]*\"|[-0-9]+|true|false)");
     return std::regex_search(json, match, pattern) ? match[1].str() : std::string();
 }
 
@@ -414,6 +414,33 @@ TEST(Simulator, RefusesSpawnsItCannotPlace)
 {
     for (const char* spawn : {"nosuch,0,10,10", "9,2,10,10", "9,0,10", "9,0,10,10,0", "7,0,10,10"})
         EXPECT_EQ(exit_status({"--spawn", spawn}), 2) << spawn;
+}
+
+struct AutopilotCase {
+    const char* stage;
+    const char* difficulty;
+    // Every boss from the stage on, and the ticks a protected game takes at
+    // most: about twelve minutes of play from stage 1, eight from stage 2.
+    const char* bosses;
+    int most_ticks;
+};
+
+TEST(Simulator, TheProtectedAutopilotPlaysToTheEndOfTheGameOnEveryDifficulty)
+{
+    const AutopilotCase cases[] = {
+        {"1", "0", "4", 30000}, {"1", "1", "4", 30000}, {"1", "2", "4", 30000},
+        {"2", "0", "2", 20000}, {"2", "1", "2", 20000}, {"2", "2", "2", 20000},
+    };
+    for (const AutopilotCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << ", difficulty " << c.difficulty);
+        const std::string json = simulate({"--stage", c.stage, "--difficulty", c.difficulty, "--autopilot", "7",
+                                           "--invulnerable", "--show-every", "4", "--ticks",
+                                           std::to_string(c.most_ticks)});
+        EXPECT_EQ(field(json, "won"), "true") << json;
+        EXPECT_EQ(field(json, "stage_reached"), "2");
+        EXPECT_EQ(field(json, "bosses_destroyed"), c.bosses);
+        EXPECT_LT(std::stoi(field(json, "ticks")), c.most_ticks);
+    }
 }
 
 } // namespace

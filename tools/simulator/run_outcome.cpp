@@ -6,12 +6,12 @@
 
 void RunOutcome::update(bool running)
 {
-    // A boss's death takes its hit points to 0 while it is still active; a
-    // new boss starts with all of them.
-    const bool dying = boss.boss_active && boss.hp == 0;
-    if (dying && !boss_dying_)
+    // A boss fights while it is active with hit points left; its death takes
+    // either away, and nothing else ends a fight.
+    const bool fighting = boss.boss_active && boss.hp > 0;
+    if (boss_fighting_ && !fighting)
         bosses_destroyed_++;
-    boss_dying_ = dying;
+    boss_fighting_ = fighting;
     ended_ = !running;
 }
 

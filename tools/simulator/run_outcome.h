@@ -12,6 +12,6 @@ public:
 
 private:
     int bosses_destroyed_ = 0;
-    bool boss_dying_ = false;
+    bool boss_fighting_ = false;
     bool ended_ = false;
 };
