@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Photographs the title menu for the README: the built game runs from a copy
-# of its run directory in a private X server, is taken past the press-space
-# screen, and the whole screen is saved as a PNG.
+# of its run directory (it reads the data that lies beside it) in a private
+# X server, is taken past the press-space screen, and the whole screen is
+# saved as a PNG.
 #   tools/title_menu_screenshot.sh [BUILD_DIR] [OUTPUT]
 # BUILD_DIR defaults to build/release (made by ./vt.sh play or test),
 # OUTPUT to docs/title_menu.png.
@@ -9,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/release}")
 output=${2:-docs/title_menu.png}
-[[ -x $build/src/vorantine ]] || { echo "no game built in $build" >&2; exit 1; }
+[[ -x $build/run/vorantine ]] || { echo "no game built in $build" >&2; exit 1; }
 
 work=$(mktemp -d)
 server=
@@ -29,7 +30,7 @@ export DISPLAY=:$((400 + $$ % 100))
 Xvfb "$DISPLAY" -screen 0 640x480x24 -nolisten tcp 2>/dev/null &
 server=$!
 until xdotool getdisplaygeometry > /dev/null 2>&1; do sleep 0.1; done
-(cd "$work/run" && exec "$build/src/vorantine" 2> "$work/game.log") &
+(cd "$work/run" && exec ./vorantine 2> "$work/game.log") &
 game=$!
 
 grab() { xwd -root -silent > "$work/screen.xwd"; }
