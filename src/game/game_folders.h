@@ -7,8 +7,10 @@
 // beside it, and init.txt too while the player may write there. An installed
 // game finds its data under its own prefix (bin/vorantine beside
 // share/vorantine/) and keeps init.txt in the player's configuration folder.
-// Both are found from where the game lies, never from the working directory
-// or the environment, so no outside input can point the game at other data.
+// The data is found from where the game lies, never from the working
+// directory or the environment, so no outside input can point the game at
+// other data files; only the configuration folder follows the environment,
+// as the desktop's conventions ask.
 
 // The data folder of the game at `executable`: its own folder when gfx/ lies
 // there, else the data folder under the prefix it is installed in.
