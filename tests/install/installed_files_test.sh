@@ -41,15 +41,20 @@ icon=$(entry Icon)
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch $app_id.desktop"
 
-# Each icon is a PNG of the size its folder names.
+# Each icon is a PNG of the size its folder names that decodes whole: a
+# round badge, clear in the corners and solid in the middle.
 for size in 16 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png
     if [[ ! -f $png ]]; then
         fail "no $size pixel icon"
         continue
     fi
-    shown=$(identify -format '%m %wx%h' "$png")
-    [[ $shown == "PNG ${size}x${size}" ]] || fail "$png is $shown"
+    if ! shown=$(convert -regard-warnings "$png" -format '%m %wx%h %[fx:p{0,0}.a] %[fx:p{w/2,h/2}.a]' info: 2>&1)
+    then
+        fail "$png does not decode: $shown"
+        continue
+    fi
+    [[ $shown == "PNG ${size}x${size} 0 1" ]] || fail "$png is not PNG ${size}x${size} 0 1 (size, corner and middle opacity): $shown"
 done
 
 # The release the metainfo announces is the one being installed.
