@@ -6,8 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake g++ make pkg-config liballegro4-dev libgtest-dev libbenchmark-dev
-          xvfb xdotool x11-apps x11-utils imagemagick python3)
+PACKAGES=(cmake g++ make pkg-config liballegro4-dev zlib1g-dev libgtest-dev libbenchmark-dev
+          xvfb xdotool x11-apps x11-utils imagemagick python3
+          desktop-file-utils appstream dpkg-dev)
 
 install_missing() {
     local missing=()
@@ -38,7 +39,7 @@ play() {
     # A first start opens a window; an existing init.txt holds the
     # player's scores and keys and is never replaced.
     [[ -e init.txt ]] || printf '[Misc]\nWindowed = 1\n' > init.txt
-    exec ../src/vorantine
+    exec ./vorantine
 }
 
 run_tests() {

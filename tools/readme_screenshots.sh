@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Photographs the game for the README: the built game runs from a copy of
-# its run directory in a private X server, is taken past the press-space
-# screen to the title menu (docs/title_menu.png), then into a game on
-# stage 1 played with autofire and a little steering (docs/play.png, taken
-# once the first waves are in).
+# its run directory (it reads the data that lies beside it) in a private X
+# server, is taken past the press-space screen to the title menu
+# (docs/title_menu.png), then into a game on stage 1 played with autofire
+# and a little steering (docs/play.png, taken once the first waves are in).
 #   tools/readme_screenshots.sh [BUILD_DIR]
 # BUILD_DIR defaults to build/release (made by ./vt.sh play or test).
 set -euo pipefail
@@ -13,7 +13,7 @@ menu_picture=docs/title_menu.png
 play_picture=docs/play.png
 # Seconds of play before the picture: the first waves are in by then.
 PLAY_SECONDS=10
-[[ -x $build/src/vorantine ]] || { echo "no game built in $build" >&2; exit 1; }
+[[ -x $build/run/vorantine ]] || { echo "no game built in $build" >&2; exit 1; }
 
 work=$(mktemp -d)
 server=
@@ -33,7 +33,7 @@ export DISPLAY=:$((400 + $$ % 100))
 Xvfb "$DISPLAY" -screen 0 640x480x24 -nolisten tcp 2>/dev/null &
 server=$!
 until xdotool getdisplaygeometry > /dev/null 2>&1; do sleep 0.1; done
-(cd "$work/run" && exec "$build/src/vorantine" 2> "$work/game.log") &
+(cd "$work/run" && exec ./vorantine 2> "$work/game.log") &
 game=$!
 
 grab() { xwd -root -silent > "$work/screen.xwd"; }

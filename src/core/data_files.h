@@ -3,8 +3,9 @@
 #include <initializer_list>
 #include <string_view>
 
-// Every data file the game opens, spelled exactly as it is opened. The data
-// generator writes each one under the same name.
+// Every data file the game opens, spelled exactly as it is opened under the
+// data directory (core/data_directory.h). The data generator writes each one
+// under the same name.
 
 // Pictures and the font.
 constexpr const char* GFX_DIRECTORY = "gfx//";

@@ -1,5 +1,6 @@
 #include "display/splash_pictures.h"
 
+#include "core/data_directory.h"
 #include "core/data_files.h"
 #include "core/picture_loading.h"
 #include "display/palette.h"
@@ -28,9 +29,9 @@ constexpr PictureBounds PRESS_BOUNDS = {1, 1, SCREEN_WIDTH - PRESS_X, SCREEN_HEI
 
 // Loads a picture of this screen into the shared splash palette; the
 // message names the file without its directory.
-BITMAP* load_picture(const char* path, const char* name, const PictureBounds& bounds)
+BITMAP* load_picture(const char* file_name, const char* name, const PictureBounds& bounds)
 {
-    return load_checked_picture(path, name, bounds, splash_palette);
+    return load_checked_picture(data_path(file_name).c_str(), name, bounds, splash_palette);
 }
 
 } // namespace

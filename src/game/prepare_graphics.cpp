@@ -1,5 +1,6 @@
 #include "game/prepare_graphics.h"
 
+#include "core/data_directory.h"
 #include "core/data_files.h"
 #include "core/datafile_check.h"
 #include "core/fatal_error.h"
@@ -20,9 +21,9 @@ bool prepared;
 constexpr int FIRST_PRINTABLE = ' ';
 constexpr int LAST_PRINTABLE = '~';
 
-[[noreturn]] void font_failure(const std::string& problem)
+[[noreturn]] void font_failure(const std::string& path, const std::string& problem)
 {
-    const std::string message = std::string("Error: Couldn't find data.dat! \n") + GFX_DATAFILE + ": " + problem + "\n";
+    const std::string message = "Error: Couldn't find data.dat! \n" + path + ": " + problem + "\n";
     fatal_error_boxes({message.c_str(), "\n\r"});
 }
 
@@ -51,14 +52,15 @@ void prepare_palettes_display_and_font()
 
 void load_game_font()
 {
-    if (const std::optional<std::string> problem = font_datafile_problem(GFX_DATAFILE))
-        font_failure(*problem);
-    game_data = load_datafile(GFX_DATAFILE);
+    const std::string path = data_path(GFX_DATAFILE);
+    if (const std::optional<std::string> problem = font_datafile_problem(path.c_str()))
+        font_failure(path, *problem);
+    game_data = load_datafile(path.c_str());
     if (!game_data)
-        font_failure("the library cannot read it");
+        font_failure(path, "the library cannot read it");
     FONT* game_font = static_cast<FONT*>(game_data[0].dat);
     if (!has_every_printable_character(game_font))
-        font_failure("its font lacks characters the game prints");
+        font_failure(path, "its font lacks characters the game prints");
     font = game_font;
 }
 

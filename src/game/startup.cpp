@@ -4,6 +4,7 @@
 #include "core/fatal_error.h"
 #include "core/game_state.h"
 #include "display/playfield.h"
+#include "game/game_folders.h"
 #include "game/game_loop.h"
 #include "game/prepare_graphics.h"
 #include "game/settings.h"
@@ -23,7 +24,7 @@ void start_library()
 {
     if (allegro_init() != 0)
         fatal_error("Failed to initialise Allegro! This isn't going to work, sorry.");
-    use_settings_file(SETTINGS_FILE);
+    use_game_folders();
     install_keyboard();
     install_timer();
     // Ctrl+Alt+End must not end the game, and the keyboard lights are ours.

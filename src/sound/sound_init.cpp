@@ -1,5 +1,6 @@
 #include "sound/sound_init.h"
 
+#include "core/data_directory.h"
 #include "core/data_files.h"
 #include "core/fatal_error.h"
 #include "core/settings_file.h"
@@ -29,7 +30,7 @@ int read_volume(const char* key)
 
 std::string wave_path(const char* directory, const char* name)
 {
-    return std::string(directory) + name + WAVE_EXTENSION;
+    return data_path((std::string(directory) + name + WAVE_EXTENSION).c_str());
 }
 
 // Every wave file is needed, even when no driver started: the game must

@@ -1,7 +1,10 @@
 #include "sprites/sprite_ops.h"
 
+#include "core/data_directory.h"
 #include "core/fatal_error.h"
 #include "core/picture_loading.h"
+
+#include <string>
 
 namespace {
 
@@ -53,8 +56,9 @@ RLE_SPRITE* encode_rle_sprite(BITMAP* bitmap, const char* operation)
 
 BITMAP* load_sheet(const char* file_name, int need_width, int need_height)
 {
-    return load_checked_picture(file_name, file_name, {need_width, need_height, MAX_PICTURE_SIDE, MAX_PICTURE_SIDE},
-                                nullptr);
+    const std::string path = data_path(file_name);
+    return load_checked_picture(path.c_str(), path.c_str(),
+                                {need_width, need_height, MAX_PICTURE_SIDE, MAX_PICTURE_SIDE}, nullptr);
 }
 
 BITMAP* new_bitmap(int width, int height, const char* label)

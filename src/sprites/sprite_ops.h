@@ -14,7 +14,8 @@ enum Mirror {
 // missing or damaged or a bitmap or sprite cannot be made.
 
 // An 8-bit sheet of at least need_width x need_height pixels: the extent of
-// every cell cut from it, so that no cut reaches past its edge.
+// every cell cut from it, so that no cut reaches past its edge. `file_name`
+// is opened under the data directory.
 BITMAP* load_sheet(const char* file_name, int need_width, int need_height);
 BITMAP* new_bitmap(int width, int height, const char* label);
 RLE_SPRITE* extract_rle_sprite(BITMAP* sheet, int x, int y, int w, int h);

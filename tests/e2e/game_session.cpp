@@ -72,7 +72,15 @@ std::vector<std::string> GameSession::environment() const
 
 void GameSession::start_game()
 {
-    game_ = spawn({VT_GAME_EXECUTABLE}, environment(), run_dir_.string());
+    start_program({(run_dir_ / "vorantine").string()}, run_dir_, {});
+}
+
+void GameSession::start_program(const std::vector<std::string>& command, const fs::path& working_directory,
+                                const std::vector<std::string>& extra_environment)
+{
+    std::vector<std::string> assignments = environment();
+    assignments.insert(assignments.end(), extra_environment.begin(), extra_environment.end());
+    game_ = spawn(command, assignments, working_directory.string());
 }
 
 std::optional<int> GameSession::wait_for_game_exit(std::chrono::milliseconds timeout)

@@ -9,10 +9,11 @@
 #include <functional>
 #include <string>
 
-// One real game in a fresh X server: its own copy of the run directory (so a
-// test may remove data files or write settings), a stand-in for the
-// desktop's message box that records every message, and helpers to press
-// keys and grab the screen.
+// One real game in a fresh X server: its own copy of the run directory, the
+// game included (so a test may remove data files or write settings: the game
+// reads the data that lies beside it), a stand-in for the desktop's message
+// box that records every message, and helpers to press keys and grab the
+// screen.
 class GameSession : public testing::Test {
 protected:
     void SetUp() override;
@@ -21,7 +22,12 @@ protected:
     // Settings lines for section "Misc" of init.txt ("Windowed = 1" is
     // always written first).
     void write_settings(const std::string& lines);
+    // The game in the copy of the run directory, started there.
     void start_game();
+    // A command that runs the game (any build of it), started in
+    // `working_directory` with these additions to the session's environment.
+    void start_program(const std::vector<std::string>& command, const std::filesystem::path& working_directory,
+                       const std::vector<std::string>& extra_environment);
     std::optional<int> wait_for_game_exit(std::chrono::milliseconds timeout);
     bool game_running();
     // Sends the game a signal, as closing its terminal (SIGHUP) would.
@@ -36,6 +42,8 @@ protected:
                          std::chrono::milliseconds timeout = std::chrono::seconds(15));
     std::string messages();
     std::filesystem::path run_directory() const { return run_dir_; }
+    // A private folder the test may use; the session removes it at the end.
+    std::filesystem::path work_directory() const { return work_dir_; }
     std::string read_settings_file();
 
 private:

@@ -1,5 +1,6 @@
 // The first things a player meets: the title picture, the press-space
 // notice, leaving with Esc, and the messages when data files are missing.
+// The game reads the data beside it, wherever it is started from.
 #include "game_screens.h"
 #include "game_session.h"
 
@@ -23,6 +24,21 @@ TEST_F(StartupScreens, TitlePictureWithPressSpaceNoticeThenEscEndsWithStatusZero
     press("Escape");
     EXPECT_EQ(wait_for_game_exit(std::chrono::seconds(5)), 0);
     EXPECT_EQ(read_settings_file(), settings_before);
+}
+
+TEST_F(StartupScreens, StartedFromAnotherFolderItReadsTheDataBesideItAndWritesNothingThere)
+{
+    // The working directory holds data folders without a file in them: a
+    // game that read its data from there could not start.
+    const std::filesystem::path elsewhere = work_directory() / "elsewhere";
+    std::filesystem::create_directories(elsewhere / "gfx");
+    std::filesystem::create_directories(elsewhere / "wavs" / "ambi");
+    start_program({(run_directory() / "vorantine").string()}, elsewhere, {});
+    ASSERT_TRUE(wait_for_screen(showing_press_space_screen)) << messages();
+
+    press("Escape");
+    EXPECT_EQ(wait_for_game_exit(std::chrono::seconds(5)), 0);
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "init.txt"));
 }
 
 TEST_F(StartupScreens, TheWaitNoticeShowsWhileTheSpritesArePrepared)
@@ -104,8 +120,18 @@ INSTANTIATE_TEST_SUITE_P(
 struct DamagedFile {
     const char* file;
     void (*damage)(std::string& bytes);
+    // "RUN/" stands for the run directory: a message names the file by the
+    // path it was opened by.
     const char* message;
 };
+
+std::string in_run_directory(std::string message, const std::filesystem::path& run_directory)
+{
+    const size_t at = message.find("RUN/");
+    if (at != std::string::npos)
+        message.replace(at, 3, run_directory.string());
+    return message;
+}
 
 void PrintTo(const DamagedFile& damaged, std::ostream* out)
 {
@@ -125,7 +151,8 @@ TEST_P(DamagedDataFile, EndsAtOnceWithStatusOneAndSaysWhichFileAndWhy)
 
     start_game();
     EXPECT_EQ(wait_for_game_exit(std::chrono::seconds(5)), 1);
-    EXPECT_NE(messages().find(GetParam().message), std::string::npos) << messages();
+    EXPECT_NE(messages().find(in_run_directory(GetParam().message, run_directory())), std::string::npos)
+        << messages();
 }
 
 void cut_in_half(std::string& bytes)
@@ -144,10 +171,10 @@ void claim_a_huge_picture(std::string& bytes)
 
 INSTANTIATE_TEST_SUITE_P(
     StartupScreens, DamagedDataFile,
-    testing::Values(DamagedFile{"vtdata.dat", cut_in_half, "Error: Couldn't find data.dat! \ngfx//vtdata.dat: it is cut short"},
+    testing::Values(DamagedFile{"vtdata.dat", cut_in_half, "Error: Couldn't find data.dat! \nRUN/gfx//vtdata.dat: it is cut short"},
                     DamagedFile{"splash.bmp", cut_in_half, "Failed to load in bitmap! (File not found?)  \nsplash.bmp\nit is cut short"},
                     DamagedFile{"player.bmp", claim_a_huge_picture,
-                                "Failed to load in bitmap! (File not found?)  \ngfx//player.bmp\nit is 30000 x 30000 pixels"}),
+                                "Failed to load in bitmap! (File not found?)  \nRUN/gfx//player.bmp\nit is 30000 x 30000 pixels"}),
     [](const testing::TestParamInfo<DamagedFile>& info) {
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));

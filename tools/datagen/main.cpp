@@ -1,6 +1,8 @@
 // Writes every data file the game reads, from our own drawing and synthesis
-// code, into the run directory given as the only argument.
+// code, into the run directory, the glyph sheet that the font is packed
+// from, and the game's icons into an icon theme folder.
 #include "font_sheet.h"
+#include "icon_art.h"
 #include "indexed_image.h"
 #include "sound_files.h"
 #include "splash_art.h"
@@ -15,8 +17,8 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s RUN_DIRECTORY FONT_SHEET\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s RUN_DIRECTORY FONT_SHEET ICON_THEME_DIRECTORY\n", argv[0]);
         return 2;
     }
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
@@ -31,5 +33,6 @@ int main(int argc, char** argv)
     write_sprite_sheets(gfx);
     write_font_sheet(argv[2]);
     write_sound_files(argv[1]);
+    write_icons(argv[3]);
     return 0;
 }

@@ -1,0 +1,109 @@
+#include "icon_art.h"
+
+#include "hero_ship.h"
+#include "indexed_image.h"
+#include "png_file.h"
+#include "relief.h"
+
+#include "display/palette.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* ICON_NAME = "vorantine";
+constexpr int ICON_SIZES[] = {16, 32, 48, 64, 128, 256};
+// Each icon pixel is the average of this many pixels a side, drawn in the
+// game's palette, so that its edges come out smooth.
+constexpr int SUPERSAMPLING = 4;
+
+// The badge: a bevelled steel rim round a face of deep space blue.
+constexpr double RIM_RADIUS = 0.48;  // of the icon's side
+constexpr double FACE_RADIUS = 0.4;
+constexpr int SPACE_BLUE = 7;
+// The fighter, nose up and banking a little, as on the player's first turn.
+constexpr double SHIP_HALF_WIDTH = 0.31;
+constexpr double SHIP_HALF_LENGTH = 0.33;
+constexpr double SHIP_ROLL = -0.2;  // radians
+// Its ink outline, in icon pixels.
+constexpr double OUTLINE_WIDTH = 0.75;
+
+BITMAP* emblem(int side)
+{
+    BITMAP* canvas = new_canvas(side, side);
+    const int centre = side / 2;
+    emboss(
+        canvas, STEEL, side / 20,
+        [&](BITMAP* mask) { circlefill(mask, centre, centre, static_cast<int>(side * RIM_RADIUS), MASK); },
+        LIGHT_FROM_TOP_LEFT);
+    circlefill(canvas, centre, centre, static_cast<int>(side * FACE_RADIUS), SPACE_BLUE);
+
+    BITMAP* ship = new_canvas(side, side);
+    const std::vector<Facet> facets = hero_ship_facets();
+    const MeshView view{SHIP_ROLL, side * SHIP_HALF_WIDTH, side * SHIP_HALF_LENGTH, side / 2.0, side / 2.0};
+    render_mesh(ship, facets.data(), static_cast<int>(facets.size()), view);
+    const int outline_passes = std::max(1, static_cast<int>(std::lround(OUTLINE_WIDTH * SUPERSAMPLING)));
+    for (int pass = 0; pass < outline_passes; pass++)
+        outline(ship);
+    for (int y = 0; y < side; y++)
+        for (int x = 0; x < side; x++)
+            if (_getpixel(ship, x, y) == OUTLINE_MARKER)
+                _putpixel(ship, x, y, INK);
+    draw_sprite(canvas, ship, 0, 0);
+    destroy_bitmap(ship);
+    return canvas;
+}
+
+int widened(int six_bit)
+{
+    return six_bit * 255 / 63;
+}
+
+// Each block of SUPERSAMPLING x SUPERSAMPLING palette pixels becomes one
+// pixel: the average colour of its drawn pixels, as opaque as they are many.
+RgbaImage averaged(BITMAP* art, const RGB* palette, int size)
+{
+    RgbaImage image{size, size, std::vector<uint8_t>(static_cast<size_t>(size) * size * 4)};
+    constexpr int BLOCK = SUPERSAMPLING * SUPERSAMPLING;
+    for (int y = 0; y < size; y++) {
+        for (int x = 0; x < size; x++) {
+            int r = 0, g = 0, b = 0, drawn = 0;
+            for (int sy = 0; sy < SUPERSAMPLING; sy++)
+                for (int sx = 0; sx < SUPERSAMPLING; sx++) {
+                    const int index = _getpixel(art, x * SUPERSAMPLING + sx, y * SUPERSAMPLING + sy);
+                    if (index == TRANSPARENT)
+                        continue;
+                    r += widened(palette[index].r);
+                    g += widened(palette[index].g);
+                    b += widened(palette[index].b);
+                    drawn++;
+                }
+            uint8_t* pixel = &image.pixels[(static_cast<size_t>(y) * size + x) * 4];
+            if (drawn > 0) {
+                pixel[0] = static_cast<uint8_t>((r + drawn / 2) / drawn);
+                pixel[1] = static_cast<uint8_t>((g + drawn / 2) / drawn);
+                pixel[2] = static_cast<uint8_t>((b + drawn / 2) / drawn);
+            }
+            pixel[3] = static_cast<uint8_t>((255 * drawn + BLOCK / 2) / BLOCK);
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+void write_icons(const std::string& theme_directory)
+{
+    PALETTE palette;
+    compute_stage_palette(1, palette);
+    for (const int size : ICON_SIZES) {
+        const std::string size_name = std::to_string(size) + "x" + std::to_string(size);
+        const std::string folder = theme_directory + "/hicolor/" + size_name + "/apps";
+        make_directories(folder.c_str());
+        BITMAP* art = emblem(size * SUPERSAMPLING);
+        save_png((folder + "/" + ICON_NAME + ".png").c_str(), averaged(art, palette, size));
+        destroy_bitmap(art);
+    }
+}

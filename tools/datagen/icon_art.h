@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// The game's icon, the player's fighter on a round steel badge, as a PNG of
+// every size the desktop's icon theme asks for:
+// `theme_directory`/hicolor/NxN/apps/vorantine.png.
+void write_icons(const std::string& theme_directory);
