@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ make pkg-config liballegro4-dev libgtest-dev libbenchmark-dev
-          xvfb xdotool x11-apps x11-utils imagemagick)
+          xvfb xdotool x11-apps x11-utils imagemagick python3)
 
 install_missing() {
     local missing=()

@@ -1,6 +1,13 @@
 #pragma once
 
-// Every data file the game opens, spelled exactly as it is opened.
+#include <initializer_list>
+#include <string_view>
+
+// Every data file the game opens, spelled exactly as it is opened. The data
+// generator writes each one under the same name.
+
+// Pictures and the font.
+constexpr const char* GFX_DIRECTORY = "gfx//";
 constexpr const char* GFX_DATAFILE = "gfx//vtdata.dat";
 constexpr const char* SPLASH_FILE = "gfx//splash.bmp";
 constexpr const char* WAIT_FILE = "gfx//wait.bmp";
@@ -15,6 +22,22 @@ constexpr const char* EXPLOSION_SHEET = "gfx//explodes.bmp";
 constexpr const char* SMALL_SHEET = "gfx//small.bmp";
 constexpr const char* UNDERLAY_FILE = "gfx//underlay.bmp";
 constexpr const char* UNDERLAY2_FILE = "gfx//underlay2.bmp";
+
+// A picture's name inside GFX_DIRECTORY, for the generator that writes it
+// there.
+constexpr const char* gfx_file_name(const char* path)
+{
+    return path + std::string_view(GFX_DIRECTORY).size();
+}
+
+static_assert([] {
+    for (const char* path : {GFX_DATAFILE, SPLASH_FILE, WAIT_FILE, PRESS_FILE, PLAYER_SHEET, PLATFORM_SHEET,
+                             SMALL_ENEMY_SHEET, LARGE_ENEMY_SHEET, LITTLE_SHEET, EXPLOSION_SHEET, SMALL_SHEET,
+                             UNDERLAY_FILE, UNDERLAY2_FILE})
+        if (!std::string_view(path).starts_with(GFX_DIRECTORY))
+            return false;
+    return true;
+}(), "every picture lies in GFX_DIRECTORY");
 
 // Wave samples are ".//wavs//" + name + ".wav" and
 // ".//wavs//ambi//" + name + ".wav".

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 void fatal_error(const char* format, ...)
 {
@@ -21,7 +22,17 @@ void fatal_error_boxes(std::initializer_list<const char*> messages)
     // Before the library is up there is no display to switch off.
     if (system_driver)
         set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-    for (const char* message : messages)
-        allegro_message("%s", message);
+    // Without a desktop to show a box on, the library would print the
+    // message on standard output, where the tools print their results.
+    const bool boxes = system_driver && system_driver->message;
+    for (const char* message : messages) {
+        if (boxes) {
+            allegro_message("%s", message);
+            continue;
+        }
+        std::fputs(message, stderr);
+        if (!*message || message[std::strlen(message) - 1] != '\n')
+            std::fputc('\n', stderr);
+    }
     exit(1);
 }

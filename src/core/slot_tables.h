@@ -1,19 +1,39 @@
 #pragma once
 
+#include "core/entity_table.h"
 #include "core/world.h"
 
 #include <cstddef>
 #include <span>
 
 // Every entity table is [side][slot] of records whose `type` 0 marks a free
-// slot; these are the operations they share.
+// slot, or, for records without a type, whose `active` flag is 0; these are
+// the operations they share.
+
+template <typename Record>
+bool slot_in_use(const Record& record)
+{
+    if constexpr (requires { record.active; })
+        return record.active != 0;
+    else
+        return record.type != 0;
+}
+
+template <typename Record>
+void free_slot(Record& record)
+{
+    if constexpr (requires { record.active; })
+        record.active = 0;
+    else
+        record.type = {};
+}
 
 // The lowest free slot of one side, or -1 when all are taken.
 template <typename Record, int SLOTS>
 int lowest_free_slot(const Record (&side)[SLOTS])
 {
     for (int slot = 0; slot < SLOTS; slot++)
-        if (side[slot].type == 0)
+        if (!slot_in_use(side[slot]))
             return slot;
     return -1;
 }
@@ -23,7 +43,7 @@ void free_all_slots(Record (&table)[SIDE_COUNT][SLOTS])
 {
     for (auto& side : table)
         for (Record& record : side)
-            record.type = {};
+            free_slot(record);
 }
 
 template <typename Record, int SLOTS>
@@ -32,13 +52,13 @@ int live_slots(const Record (&table)[SIDE_COUNT][SLOTS])
     int count = 0;
     for (const auto& side : table)
         for (const Record& record : side)
-            count += record.type != 0;
+            count += slot_in_use(record);
     return count;
 }
 
 // A table's records as raw bytes, for its entry in the table list.
 template <typename Record, int SLOTS>
-std::span<std::byte> table_bytes(Record (&table)[SIDE_COUNT][SLOTS])
+RecordBytes table_bytes(Record (&table)[SIDE_COUNT][SLOTS])
 {
-    return std::as_writable_bytes(std::span(table));
+    return {std::as_writable_bytes(std::span(table)), sizeof(Record)};
 }

@@ -57,5 +57,7 @@ void advance_tiles()
 }
 
 const EntityTable tile_map_table = {
-    "tile_map", clear_tile_map, hash_tile_map, occupied_cells, std::as_writable_bytes(std::span(tile_map)),
+    "tile_map", clear_tile_map, hash_tile_map, occupied_cells,
+    // Each cell is a record of its own.
+    {std::as_writable_bytes(std::span(tile_map)), sizeof tile_map[0][0]},
 };

@@ -4,6 +4,8 @@
 #include "display/playfield.h"
 #include "player/player.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Offset {
@@ -26,6 +28,19 @@ bool any_hazard(int side, int x, int y, const Offset (&points)[N])
     return false;
 }
 
+template <int N>
+PixelArea bounds(int x, int y, const Offset (&points)[N])
+{
+    PixelArea area{x, y, x, y};
+    for (const Offset& p : points) {
+        area.left = std::min(area.left, x + p.dx);
+        area.top = std::min(area.top, y + p.dy);
+        area.right = std::max(area.right, x + p.dx);
+        area.bottom = std::max(area.bottom, y + p.dy);
+    }
+    return area;
+}
+
 } // namespace
 
 bool hazard_pixel(int side, int x, int y)
@@ -46,4 +61,11 @@ int player_hit_test()
     if (any_hazard(1 - own, x, y, other_side_points))
         return 1 - own;
     return -1;
+}
+
+PixelArea hit_test_area(int side)
+{
+    const int x = player.x / UNITS_PER_PIXEL;
+    const int y = player.y / UNITS_PER_PIXEL;
+    return side == player.side ? bounds(x, y, own_side_points) : bounds(x, y, other_side_points);
 }

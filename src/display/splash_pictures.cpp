@@ -1,7 +1,7 @@
 #include "display/splash_pictures.h"
 
 #include "core/data_files.h"
-#include "core/fatal_error.h"
+#include "core/picture_loading.h"
 #include "display/palette.h"
 #include "display/playfield.h"
 #include "display/retrace.h"
@@ -21,22 +21,24 @@ constexpr int WAIT_Y = 300;
 constexpr int PRESS_X = 390;
 constexpr int PRESS_Y = 320;
 
+// The splash fills the screen; each notice must fit on it where it goes.
+constexpr PictureBounds SPLASH_BOUNDS = {SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_WIDTH, SCREEN_HEIGHT};
+constexpr PictureBounds WAIT_BOUNDS = {1, 1, SCREEN_WIDTH - WAIT_X, SCREEN_HEIGHT - WAIT_Y};
+constexpr PictureBounds PRESS_BOUNDS = {1, 1, SCREEN_WIDTH - PRESS_X, SCREEN_HEIGHT - PRESS_Y};
+
 // Loads a picture of this screen into the shared splash palette; the
 // message names the file without its directory.
-BITMAP* load_picture(const char* path, const char* name)
+BITMAP* load_picture(const char* path, const char* name, const PictureBounds& bounds)
 {
-    BITMAP* picture = load_bitmap(path, splash_palette);
-    if (!picture)
-        fatal_error("Failed to load in bitmap! (File not found?)  \n%s", name);
-    return picture;
+    return load_checked_picture(path, name, bounds, splash_palette);
 }
 
 } // namespace
 
 void show_splash()
 {
-    splash_bitmap = load_picture(SPLASH_FILE, "splash.bmp");
-    BITMAP* wait = load_picture(WAIT_FILE, "wait.bmp");
+    splash_bitmap = load_picture(SPLASH_FILE, "splash.bmp", SPLASH_BOUNDS);
+    BITMAP* wait = load_picture(WAIT_FILE, "wait.bmp", WAIT_BOUNDS);
     set_palette(splash_palette);
     wait_retrace();
     blit(splash_bitmap, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
@@ -46,7 +48,7 @@ void show_splash()
 
 void show_press_notice()
 {
-    press_bitmap = load_picture(PRESS_FILE, "press.bmp");
+    press_bitmap = load_picture(PRESS_FILE, "press.bmp", PRESS_BOUNDS);
     wait_retrace();
     blit(splash_bitmap, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     draw_sprite(screen, press_bitmap, PRESS_X, PRESS_Y);

@@ -31,5 +31,5 @@ void hash_boss(StateHash& h)
 } // namespace
 
 const EntityTable boss_table = {
-    "boss", clear_boss, hash_boss, [] { return int{boss.boss_active != 0}; }, std::as_writable_bytes(std::span(&boss, 1)),
+    "boss", clear_boss, hash_boss, [] { return int{boss.boss_active != 0}; }, record_bytes(boss),
 };

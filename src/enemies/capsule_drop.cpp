@@ -1,6 +1,9 @@
 #include "enemies/capsule_drop.h"
 
-// Capsules come with the ship's weapons; until they exist a capsule is
-// lost. Its kind is already drawn by the destruction, so the game's random
-// sequence is the one it will be once this calls create_pickup.
-void drop_capsule(int, int, int, int) {}
+#include "player/pickups.h"
+
+// With four capsules already drifting in the side, this one is lost.
+void drop_capsule(int side, int kind, int x, int y)
+{
+    create_pickup(side, kind, x, y);
+}

@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "display/playfield.h"
 #include "frontend/menu_state.h"
+#include "game/settings.h"
 
 namespace {
 
@@ -61,6 +62,12 @@ constexpr Panel credit_bar = {360, 430, 635, 461, 113};
 constexpr int CREDIT_RIGHT = 625;
 constexpr int CREDIT_Y = 440;
 constexpr const char* CREDIT_LINE = "A TANDELMORIX TEAM GAME";
+
+// Across from the credit bar, in red, while a new record or new keys are
+// missing from the settings file.
+constexpr Panel unsaved_bar = {5, 430, 280, 461, 8};
+constexpr int UNSAVED_X = 15;
+constexpr const char* UNSAVED_NOTICE = "COULD NOT SAVE INIT.TXT";
 
 void fill(BITMAP* target, const Panel& panel)
 {
@@ -123,6 +130,12 @@ void draw_score_panel(BITMAP* target)
     fill(target, score_divider);
 }
 
+void draw_unsaved_notice(BITMAP* target)
+{
+    fill(target, unsaved_bar);
+    textout_ex(target, font, UNSAVED_NOTICE, UNSAVED_X, CREDIT_Y, -1, -1);
+}
+
 } // namespace
 
 void advance_stripes()
@@ -139,6 +152,8 @@ void draw_title_menu(BITMAP* target)
     draw_title(target);
     draw_menu_panel(target);
     draw_score_panel(target);
+    if (settings_unsaved())
+        draw_unsaved_notice(target);
 }
 
 void draw_credit_bar(BITMAP* target)

@@ -9,6 +9,7 @@
 #include "frontend/menu_state.h"
 #include "game/game_loop.h"
 #include "game/new_game.h"
+#include "game/settings.h"
 
 #include <cstdlib>
 
@@ -25,11 +26,13 @@ void start_game()
     run_game();
 }
 
-// The library's exit handler restores the display and writes the new
-// scores and key bindings to the settings file.
+// Records and keys were saved when they were made; only what a failed save
+// left out is tried again, and when that fails too the program says so with
+// its status. The library's exit handler restores the display.
 void leave()
 {
-    exit(0);
+    save_settings_if_unsaved();
+    exit(settings_unsaved() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 constexpr MenuActions menu_actions = {start_game, redefine_keys, leave};

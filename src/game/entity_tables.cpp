@@ -3,8 +3,11 @@
 #include "core/tile_map.h"
 #include "enemies/boss_state.h"
 #include "enemies/enemies.h"
+#include "player/pickups.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
+#include "projectiles/player_bullets.h"
+#include "projectiles/seekers.h"
 #include "stages/stage_script.h"
 
 namespace {
@@ -16,6 +19,9 @@ const EntityTable* const tables[] = {
     &stage_script_table,
     &enemy_bullet_table,
     &tile_map_table,
+    &player_bullet_table,
+    &seeker_table,
+    &pickup_table,
 };
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "player/player.h"
 #include "projectiles/cloud_drawing.h"
 #include "projectiles/enemy_bullet_drawing.h"
+#include "projectiles/pickup_drawing.h"
+#include "projectiles/player_bullet_drawing.h"
 
 namespace {
 
@@ -29,24 +31,44 @@ void test_for_hits()
         ship_lost(side);
 }
 
+// The darkest base colour, never a hazard: the tint map turns it into the
+// tint of whatever is drawn translucently over it.
+constexpr int EMPTY_SPACE = 1;
+
+// A hidden frame draws over the last shown picture, whose shots and clouds
+// may have left hazard tints. Under the ship's test points it puts back an
+// empty playfield, so only what this tick draws can hit, shown or not; a
+// dozen pixels keep a hidden frame cheap.
+void clear_under_ship()
+{
+    for (int side = 0; side < SIDE_COUNT; side++) {
+        const PixelArea area = hit_test_area(side);
+        rectfill(display[side], area.left, area.top, area.right, area.bottom, EMPTY_SPACE);
+    }
+}
+
 } // namespace
 
 void draw_frame(bool show)
 {
     // The backdrop covers both playfields and so erases the last frame. A
     // frame nobody sees draws only the ship and the enemy bullets over the
-    // last one: all the hit test needs.
+    // last one, cleared under the ship: all the hit test needs.
     if (show) {
         draw_background();
         draw_tiles();
         draw_enemies();
+    } else {
+        clear_under_ship();
     }
     draw_player();
     draw_enemy_bullets();
     test_for_hits();
     if (!show)
         return;
+    draw_player_bullets();
     draw_clouds();
+    draw_pickups();
     draw_status();
     draw_stage_messages();
     if (game.vsync > 0)

@@ -6,9 +6,11 @@
 #include "enemies/run_enemies.h"
 #include "game/new_game.h"
 #include "player/controls.h"
+#include "player/pickups.h"
 #include "player/player_tick.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
+#include "projectiles/player_bullets.h"
 #include "sound/ambience.h"
 #include "sound/beam_loops.h"
 #include "stages/stage_script.h"
@@ -42,8 +44,10 @@ TickResult game_tick()
     read_controls();
     run_stage_script();
     run_clouds();
+    run_player_bullets();
     run_enemies();
     run_enemy_bullets();
+    run_pickups();
     scroll_background();
     advance_tiles();
 

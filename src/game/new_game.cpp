@@ -9,6 +9,7 @@
 #include "game/entity_tables.h"
 #include "player/player.h"
 #include "projectiles/enemy_bullets.h"
+#include "projectiles/player_bullets.h"
 #include "sound/ambience.h"
 #include "sound/beam_loops.h"
 #include "stages/stage_script.h"
@@ -87,6 +88,8 @@ void new_game()
 
 void stage_start()
 {
+    // Clouds and capsules drift on into the new stage.
+    clear_player_bullets();
     clear_enemy_bullets();
     clear_enemies();
     reset_stage_script();

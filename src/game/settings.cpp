@@ -1,11 +1,19 @@
 #include "game/settings.h"
 
+#include "core/file_replacement.h"
 #include "core/game_state.h"
+#include "core/settings_text.h"
 #include "player/player.h"
 
 #include <allegro.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 const KeySetting key_settings[KEY_BINDING_COUNT] = {
     {"key_up", 2, KEY_UP},
@@ -28,7 +36,76 @@ bool bindable(int scancode)
     return scancode >= FIRST_BINDABLE_SCANCODE && scancode <= LAST_BINDABLE_SCANCODE;
 }
 
+// The library reads the settings file, and only reads it: a setting changed
+// in its copy would be written back in place by its exit handler, cut short
+// on a full disk. The game writes the file itself, at once and whole.
+std::string settings_path;
+
+// What the game has changed since start-up: each save writes all of it, so
+// a save that failed is made good by the next one.
+bool high_score_changed[DIFFICULTY_COUNT];
+bool bindings_changed;
+bool last_save_failed;
+
+std::vector<SettingValue> changed_settings()
+{
+    std::vector<SettingValue> values;
+    for (int d = 0; d < DIFFICULTY_COUNT; d++)
+        if (high_score_changed[d])
+            values.push_back({high_score_keys[d], game.high_scores[d]});
+    if (bindings_changed)
+        for (const KeySetting& setting : key_settings)
+            values.push_back({setting.name, binding_at(bindings, setting.binding_index)});
+    return values;
+}
+
+// The settings file as it stands, empty when there is none yet, or why it
+// cannot be read (then it must not be replaced: its other lines are
+// unknown).
+std::optional<std::string> read_settings_text(std::string& text)
+{
+    FILE* file = std::fopen(settings_path.c_str(), "rb");
+    if (!file) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        return std::string("cannot read it: ") + std::strerror(errno);
+    }
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, n);
+    const bool failed = std::ferror(file);
+    std::fclose(file);
+    if (failed)
+        return "cannot read it";
+    return std::nullopt;
+}
+
+// The file keeps all its other lines and settings as the player left them.
+void save_settings()
+{
+    if (settings_path.empty())
+        return;
+    std::string text;
+    std::optional<std::string> problem = read_settings_text(text);
+    if (!problem)
+        problem = replace_file(settings_path, with_settings(text, SETTINGS_SECTION, changed_settings()));
+    last_save_failed = problem.has_value();
+    if (problem)
+        std::fprintf(stderr, "vorantine: could not save the settings to %s (%s); it keeps what it held before\n",
+                     settings_path.c_str(), problem->c_str());
+}
+
 } // namespace
+
+void use_settings_file(const char* path)
+{
+    set_config_file(path);
+    settings_path = path;
+    for (bool& changed : high_score_changed)
+        changed = false;
+    bindings_changed = false;
+    last_save_failed = false;
+}
 
 int read_game_settings()
 {
@@ -53,11 +130,23 @@ void read_key_bindings()
 
 void save_key_bindings()
 {
-    for (const KeySetting& setting : key_settings)
-        set_config_int(SETTINGS_SECTION, setting.name, binding_at(bindings, setting.binding_index));
+    bindings_changed = true;
+    save_settings();
 }
 
 void save_high_score(int difficulty)
 {
-    set_config_int(SETTINGS_SECTION, high_score_keys[difficulty], game.high_scores[difficulty]);
+    high_score_changed[difficulty] = true;
+    save_settings();
+}
+
+void save_settings_if_unsaved()
+{
+    if (last_save_failed)
+        save_settings();
+}
+
+bool settings_unsaved()
+{
+    return last_save_failed;
 }

@@ -18,11 +18,25 @@ struct KeySetting {
 // In the order the key redefinition prompts for them and writes them back.
 extern const KeySetting key_settings[KEY_BINDING_COUNT];
 
+// Chooses the settings file that the reads below read and every save
+// writes; "" chooses none: every setting takes its default and nothing is
+// saved.
+void use_settings_file(const char* path);
+
 // Reads "Seed", "vsync" and the three high scores, seeds the random
 // generator, and returns the "Windowed" setting.
 int read_game_settings();
 // Defaults first, then the eight key settings; a value that is no bindable
 // scancode keeps the action's default.
 void read_key_bindings();
+
+// Each save writes the settings file at once, whole and safely: the key
+// bindings after a redefinition, one difficulty's high score after a record,
+// and with them whatever an earlier save could not write. A save that fails
+// leaves the file as it was and says why on standard error.
 void save_key_bindings();
 void save_high_score(int difficulty);
+// Tries once more when the last save failed; for the way out of the game.
+void save_settings_if_unsaved();
+// Whether the file lacks a setting the game changed: the last save failed.
+bool settings_unsaved();

@@ -41,10 +41,9 @@ void explode(int side, const Explosion& e, bool hit_here)
 }
 
 // Three streaks of debris fly apart, each a quarter to a half turn on from
-// the last.
-void throw_debris(int side)
+// the last, starting from the direction `a`.
+void throw_debris(int side, int a)
 {
-    int a = random_below(1024);
     for (int i = 0; i < DEBRIS_STREAKS; i++) {
         const int turn = random_below(256);
         a += 256 + turn;
@@ -65,10 +64,12 @@ void ship_lost(int hit_side)
 {
     const int own = player.side;
     const int other = 1 - own;
+    // The debris direction is the loss's first draw, before any explosion.
+    const int debris_direction = random_below(1024);
 
     // Larger in the playfield the ship is not flying in.
     explode(other, Explosion{40, CL_BIG_RING, 50, 25, 10000}, hit_side == other);
-    throw_debris(other);
+    throw_debris(other, debris_direction);
     const int big_bang_pitch = 500 + random_below(350);
     play_effect_volume(other, SND_BIGBANG, big_bang_pitch, 200, player.x);
 
@@ -78,6 +79,12 @@ void ship_lost(int hit_side)
 
     if (player.lives == 0) {
         player.alive = 0;
+        // The wreck keeps its weapons but fires no more: a held beam goes
+        // out (and its sound with it) and a pending lightning strike is
+        // called off.
+        player.beam_hold_previous = player.beam_hold;
+        player.beam_hold = 0;
+        player.lightning_timer = 0;
         game.game_over_timer = GAME_OVER_TICKS;
         game.stage_complete_timer = 0;
     } else {

@@ -23,7 +23,7 @@ void start_library()
 {
     if (allegro_init() != 0)
         fatal_error("Failed to initialise Allegro! This isn't going to work, sorry.");
-    set_config_file(SETTINGS_FILE);
+    use_settings_file(SETTINGS_FILE);
     install_keyboard();
     install_timer();
     // Ctrl+Alt+End must not end the game, and the keyboard lights are ours.

@@ -1,6 +1,7 @@
 #include "player/controls.h"
 
 #include "player/player.h"
+#include "player/weapons.h"
 
 #include <allegro.h>
 
@@ -79,12 +80,24 @@ void read_controls()
     move_and_fire(dx, dy, fire, swap, charge);
 }
 
-void move_and_fire(int dx, int dy, int /*fire*/, int swap, int charge_held)
+void move_and_fire(int dx, int dy, int fire, int swap, int charge_held)
 {
-    const int speed = player.charge > 0 ? CHARGING_SPEED : FULL_SPEED;
-    move_ship(speed * dx, speed * dy);
+    if (player.charge > 0) {
+        move_ship(CHARGING_SPEED * dx, CHARGING_SPEED * dy);
+    } else {
+        move_ship(FULL_SPEED * dx, FULL_SPEED * dy);
+        // The twin cannon's side shots follow its delay, fire held or not.
+        if (player.weapon_kind[PRIMARY] == PRIMARY_TWIN_CANNON && player.weapon_power[PRIMARY] > 0)
+            fire_side_shots();
+    }
     if (player.swap_timer > 0)
         return;
+    if (fire && player.charge == 0) {
+        if (player.primary_delay == 0)
+            fire_primary();
+        if (player.secondary_delay == 0)
+            fire_secondary();
+    }
     if (swap)
         start_swap();
     if (charge_held) {
@@ -92,6 +105,8 @@ void move_and_fire(int dx, int dy, int /*fire*/, int swap, int charge_held)
             player.charge += CHARGE_PER_TICK;
         if (player.charge > MAX_CHARGE)
             player.charge = MAX_CHARGE;
+    } else if (player.charge > 0) {
+        release_charge();
     }
 }
 

@@ -1,7 +1,9 @@
 #include "player/player_tick.h"
 
 #include "core/random.h"
+#include "player/pickups.h"
 #include "player/player.h"
+#include "projectiles/beam_and_lightning.h"
 #include "projectiles/clouds.h"
 
 namespace {
@@ -10,6 +12,8 @@ constexpr int FLY_IN_RISE = 4000;
 constexpr int SWAP_TIMER_STEP = 2;
 // The ship changes playfield halfway through the swap.
 constexpr int SWAP_CROSSING = 10;
+// The secondary lightning sets this; it strikes on the ship's next tick.
+constexpr int LIGHTNING_STRIKES = 5;
 
 void count_down(int& timer)
 {
@@ -38,9 +42,14 @@ void player_tick()
         player.entry_timer--;
         player.y -= FLY_IN_RISE;
     }
+    if (player.beam_hold > 0)
+        run_beam();
+    if (player.lightning_timer == LIGHTNING_STRIKES)
+        strike_lightning();
     count_down(player.lightning_timer);
     count_down(player.invulnerable);
     count_down(player.autofire_debounce);
+    collect_pickups();
 
     if (player.swap_timer >= 0) {
         player.swap_timer -= SWAP_TIMER_STEP;

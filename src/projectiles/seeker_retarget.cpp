@@ -1,6 +1,14 @@
 #include "projectiles/seeker_retarget.h"
 
-// The ship has no seekers yet, so no seeker can be chasing a removed enemy.
-// Once seekers fly, this clears the target of every seeker of the side
-// whose target is `slot` and runs its target search.
-void retarget_seekers_of(int, int) {}
+#include "projectiles/seekers.h"
+
+void retarget_seekers_of(int side, int slot)
+{
+    for (int s = 0; s < SEEKER_SLOTS; s++) {
+        Seeker& seeker = seekers[side][s];
+        if (seeker.active && seeker.target == slot) {
+            seeker.target = NO_TARGET;
+            seeker_find_target(side, s);
+        }
+    }
+}

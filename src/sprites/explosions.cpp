@@ -1,8 +1,11 @@
 #include "core/data_files.h"
 #include "sprites/check_pattern.h"
+#include "sprites/sheet_cells.h"
 #include "sprites/sprite_ops.h"
 #include "sprites/sprite_preparation.h"
 #include "sprites/sprite_sets.h"
+
+#include <iterator>
 
 rle_struct explode_rle[EFFECT_COLOUR_SETS][EXPLODE_FRAMES];
 
@@ -25,14 +28,8 @@ constexpr int FIRST_DRAWN = 3;
 constexpr int LAST_DRAWN = 37;
 constexpr int DRAWN_ENTRY_OFFSET = 2;
 
-constexpr int SHEET_FRAMES = 5;
-struct SparkCell {
-    int x, size;
-};
-const SparkCell spark_cells[SHEET_FRAMES] = {{1, 3}, {21, 5}, {41, 8}, {61, 10}, {81, 11}};
-// The part of the sheet that holds every spark.
-constexpr int SPARK_AREA_W = 106;
-constexpr int SPARK_AREA_H = 21;
+constexpr int SHEET_FRAMES = static_cast<int>(std::size(spark_cells));
+static_assert(SHEET_FRAMES == FIRST_DRAWN + DRAWN_ENTRY_OFFSET, "the sparks fill the entries below the drawn frames");
 
 struct SparkRecolouring {
     const char* label;
@@ -88,8 +85,8 @@ void draw_blasts(BITMAP* pattern)
 void cut_sparks(BITMAP* sheet, rle_struct* frames)
 {
     for (int i = 0; i < SHEET_FRAMES; i++) {
-        const SparkCell& cell = spark_cells[i];
-        extract_rle_struct(sheet, cell.x, 1, cell.size, cell.size, "small explodes", frames, i);
+        const SheetCell& cell = spark_cells[i];
+        extract_rle_struct(sheet, cell.x, cell.y, cell.w, cell.h, "small explodes", frames, i);
     }
 }
 
@@ -101,13 +98,13 @@ void prepare_explosions()
     draw_blasts(pattern);
     destroy_bitmap(pattern);
 
-    BITMAP* sheet = load_sheet(EXPLOSION_SHEET);
+    BITMAP* sheet = load_sheet(EXPLOSION_SHEET, spark_area.x + spark_area.w, spark_area.y + spark_area.h);
     apply_shade_markers(sheet);
     cut_sparks(sheet, explode_rle[0]);
     for (int s = 1; s < EFFECT_COLOUR_SETS; s++) {
         const SparkRecolouring& recolouring = spark_recolourings[s - 1];
-        BITMAP* copy = new_bitmap(SPARK_AREA_W, SPARK_AREA_H, recolouring.label);
-        blit(sheet, copy, 0, 0, 0, 0, SPARK_AREA_W, SPARK_AREA_H);
+        BITMAP* copy = new_bitmap(spark_area.w, spark_area.h, recolouring.label);
+        blit(sheet, copy, spark_area.x, spark_area.y, 0, 0, spark_area.w, spark_area.h);
         recolour_shades(copy, recolouring.scheme);
         cut_sparks(copy, explode_rle[s]);
         destroy_bitmap(copy);

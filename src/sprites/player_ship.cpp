@@ -6,35 +6,22 @@
 
 RLE_SPRITE* player_rles[PLAYER_RLE_COUNT];
 
-namespace {
-
-// Each ship is a level frame and five banking frames, 31 pixels apart on
-// the sheet; the banking frames are mirrored for the other side.
-constexpr int CELL_PITCH = 31;
-constexpr int BANK_FRAMES = 5;
-
-struct ShipRow {
-    int first_entry;
-    int y, w, h;
-};
-
-const ShipRow ships[] = {
-    {0, 1, 21, 13},    // small ship
-    {21, 32, 29, 25},  // large ship
-};
-
-} // namespace
-
+// Each ship's level and banking frames, then the banking frames mirrored
+// for banks the other way.
 void prepare_player_ship()
 {
-    BITMAP* sheet = load_sheet(PLAYER_SHEET);
+    SheetExtent extent;
+    for (const ShipRow& ship : ship_rows)
+        for (int i = 0; i <= SHIP_BANK_FRAMES; i++)
+            extent.take(ship_frame_cell(ship, i));
+    BITMAP* sheet = load_sheet(PLAYER_SHEET, extent.w, extent.h);
     recolour_17_to_1(sheet);
-    for (const ShipRow& ship : ships) {
-        for (int i = 0; i <= BANK_FRAMES; i++)
-            player_rles[ship.first_entry + i] = extract_rle_sprite(sheet, CELL_PITCH * i + 1, ship.y, ship.w, ship.h);
-        for (int i = 0; i < BANK_FRAMES; i++)
-            player_rles[ship.first_entry + BANK_FRAMES + 1 + i] = extract_hflip_rle_sprite(
-                sheet, CELL_PITCH * i + CELL_PITCH + 1, ship.y, ship.w, ship.h, MIRROR_LEFT_RIGHT);
+    for (const ShipRow& ship : ship_rows) {
+        for (int i = 0; i <= SHIP_BANK_FRAMES; i++)
+            player_rles[ship.first_entry + i] = cut_sprite(sheet, {ship_frame_cell(ship, i), CUT_AS_STORED});
+        for (int i = 1; i <= SHIP_BANK_FRAMES; i++)
+            player_rles[ship.first_entry + SHIP_BANK_FRAMES + i] =
+                cut_sprite(sheet, {ship_frame_cell(ship, i), CUT_LEFT_RIGHT});
     }
     destroy_bitmap(sheet);
 }

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "sprites/sheet_cells.h"
+
 #include <allegro.h>
 
-// One sprite cut from a sheet: its cell and how it is mirrored.
-constexpr int NOT_MIRRORED = -1;
-
-struct SheetCut {
-    int x, y, w, h;
-    int mirror;  // NOT_MIRRORED or a Mirror value
-};
+#include <span>
 
 RLE_SPRITE* cut_sprite(BITMAP* sheet, const SheetCut& cut);
 
-// Loads the sheet, turns its outline marker 17 into ink 1, cuts `count`
-// sprites into `destination` and destroys the sheet.
-void cut_outlined_sheet(const char* file_name, const SheetCut* cuts, int count, RLE_SPRITE** destination);
+// Loads the sheet, turns its outline marker 17 into ink 1, cuts one sprite
+// per entry of `cuts` into `destination` and destroys the sheet.
+void cut_outlined_sheet(const char* file_name, std::span<const SheetCut> cuts, RLE_SPRITE** destination);

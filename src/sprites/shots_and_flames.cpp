@@ -1,7 +1,10 @@
 #include "core/data_files.h"
+#include "sprites/sheet_cells.h"
 #include "sprites/sprite_ops.h"
 #include "sprites/sprite_preparation.h"
 #include "sprites/sprite_sets.h"
+
+#include <iterator>
 
 RLE_SPRITE* pbullet_thin_rles[PBULLET_THIN_COUNT];
 RLE_SPRITE* pbullet_rles[PBULLET_COLOURINGS][PBULLET_FRAMES];
@@ -11,45 +14,37 @@ RLE_SPRITE* multi_pbullet_flip_rles[MULTI_PBULLET_COUNT];
 
 namespace {
 
-const int thin_shot_x[PBULLET_THIN_COUNT] = {1, 32};
-constexpr int THIN_SHOT_W = 7;
-constexpr int THIN_SHOT_H = 38;
+static_assert(std::size(thin_shot_cells) == PBULLET_THIN_COUNT);
+static_assert(std::size(heavy_shot_cells) == PBULLET_FRAMES);
+static_assert(std::size(engine_flame_cells) == ENGINE_FLAME_FRAMES);
 
-const int heavy_shot_x[PBULLET_FRAMES] = {63, 126, 138, 150};
-constexpr int HEAVY_SHOT_W = 11;
-constexpr int HEAVY_SHOT_H = 47;
 // Colourings 1-5 recolour the shades of colouring 0.
 const int heavy_shot_schemes[PBULLET_COLOURINGS - 1] = {17, 81, 225, 49, 65};
-// The part of the sheet that holds every heavy shot frame.
-constexpr int SHOT_AREA_W = 161;
-constexpr int SHOT_AREA_H = 63;
-
-constexpr int FLAME_X = 94;
-constexpr int FLAME_PITCH = 6;
-constexpr int FLAME_W = 5;
-constexpr int FLAME_H = 15;
 constexpr int FLAME_SCHEME = 33;
 
-constexpr int ANGLED_SHOT_X = 118;
-constexpr int ANGLED_SHOT_W = 7;
-constexpr int ANGLED_SHOT_H = 28;
 // The angled shot turns about the centre of a 40x40 square, its cell put
 // at the top of the square's middle column.
 constexpr int ANGLED_SQUARE = 40;
 constexpr int ANGLED_SHOT_LEFT = 15;
 constexpr int ANGLED_STEP = 8;  // 256ths of a turn
 
+RLE_SPRITE* cut(BITMAP* sheet, const SheetCell& cell)
+{
+    return extract_rle_sprite(sheet, cell.x, cell.y, cell.w, cell.h);
+}
+
 void cut_heavy_shot_frames(BITMAP* sheet, RLE_SPRITE** frames)
 {
     for (int f = 0; f < PBULLET_FRAMES; f++)
-        frames[f] = extract_rle_sprite(sheet, heavy_shot_x[f], 1, HEAVY_SHOT_W, HEAVY_SHOT_H);
+        frames[f] = cut(sheet, heavy_shot_cells[f]);
 }
 
 void cut_angled_shots(BITMAP* sheet)
 {
     BITMAP* upright = new_bitmap(ANGLED_SQUARE, ANGLED_SQUARE, "multi pbullet1");
     clear_to_color(upright, 0);
-    blit(sheet, upright, ANGLED_SHOT_X, 1, ANGLED_SHOT_LEFT, 0, ANGLED_SHOT_W, ANGLED_SHOT_H);
+    const SheetCell& cell = angled_shot_cell;
+    blit(sheet, upright, cell.x, cell.y, ANGLED_SHOT_LEFT, 0, cell.w, cell.h);
     for (int i = 0; i < MULTI_PBULLET_COUNT; i++) {
         BITMAP* turned = new_bitmap(ANGLED_SQUARE, ANGLED_SQUARE, "multi pbullet2");
         clear_to_color(turned, 0);
@@ -66,16 +61,16 @@ void cut_angled_shots(BITMAP* sheet)
 
 void prepare_shots_and_flames()
 {
-    BITMAP* sheet = load_sheet(LITTLE_SHEET);
+    BITMAP* sheet = load_sheet(LITTLE_SHEET, shot_area.x + shot_area.w, shot_area.y + shot_area.h);
     apply_shade_markers(sheet);
 
     for (int i = 0; i < PBULLET_THIN_COUNT; i++)
-        pbullet_thin_rles[i] = extract_rle_sprite(sheet, thin_shot_x[i], 1, THIN_SHOT_W, THIN_SHOT_H);
+        pbullet_thin_rles[i] = cut(sheet, thin_shot_cells[i]);
 
     cut_heavy_shot_frames(sheet, pbullet_rles[0]);
     for (int c = 1; c < PBULLET_COLOURINGS; c++) {
-        BITMAP* recoloured = new_bitmap(SHOT_AREA_W, SHOT_AREA_H, "temp_shot_bitmap");
-        blit(sheet, recoloured, 0, 0, 0, 0, SHOT_AREA_W, SHOT_AREA_H);
+        BITMAP* recoloured = new_bitmap(shot_area.w, shot_area.h, "temp_shot_bitmap");
+        blit(sheet, recoloured, shot_area.x, shot_area.y, 0, 0, shot_area.w, shot_area.h);
         recolour_shades(recoloured, heavy_shot_schemes[c - 1]);
         cut_heavy_shot_frames(recoloured, pbullet_rles[c]);
         destroy_bitmap(recoloured);
@@ -83,7 +78,7 @@ void prepare_shots_and_flames()
 
     recolour_shades(sheet, FLAME_SCHEME);
     for (int i = 0; i < ENGINE_FLAME_FRAMES; i++)
-        engine_flame_rles[i] = extract_rle_sprite(sheet, FLAME_X + FLAME_PITCH * i, 1, FLAME_W, FLAME_H);
+        engine_flame_rles[i] = cut(sheet, engine_flame_cells[i]);
 
     cut_angled_shots(sheet);
     destroy_bitmap(sheet);

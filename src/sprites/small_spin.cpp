@@ -1,4 +1,5 @@
 #include "core/data_files.h"
+#include "sprites/sheet_cells.h"
 #include "sprites/sprite_ops.h"
 #include "sprites/sprite_preparation.h"
 #include "sprites/sprite_sets.h"
@@ -7,9 +8,8 @@ RLE_SPRITE* small_spin_rles[SMALL_SPIN_COLOURINGS][SMALL_SPIN_FRAMES];
 
 namespace {
 
-constexpr int CELL_X = 31;
-constexpr int CELL_Y = 1;
-constexpr int CELL_SIZE = 14;
+constexpr int CELL_SIZE = small_spin_cell.w;
+static_assert(small_spin_cell.h == CELL_SIZE);
 // The second colouring is the greener one.
 constexpr int GREEN_SCHEME = 81;
 // 256ths of a turn between frames.
@@ -30,10 +30,10 @@ void cut_spin_frames(BITMAP* cell, RLE_SPRITE** frames)
 
 void prepare_small_spin()
 {
-    BITMAP* sheet = load_sheet(SMALL_SHEET);
+    BITMAP* sheet = load_sheet(SMALL_SHEET, small_spin_cell.x + CELL_SIZE, small_spin_cell.y + CELL_SIZE);
     apply_shade_markers(sheet);
     BITMAP* cell = new_bitmap(CELL_SIZE, CELL_SIZE, "small spin cell");
-    blit(sheet, cell, CELL_X, CELL_Y, 0, 0, CELL_SIZE, CELL_SIZE);
+    blit(sheet, cell, small_spin_cell.x, small_spin_cell.y, 0, 0, CELL_SIZE, CELL_SIZE);
     destroy_bitmap(sheet);
 
     cut_spin_frames(cell, small_spin_rles[0]);

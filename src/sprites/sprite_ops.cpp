@@ -1,6 +1,7 @@
 #include "sprites/sprite_ops.h"
 
 #include "core/fatal_error.h"
+#include "core/picture_loading.h"
 
 namespace {
 
@@ -50,12 +51,10 @@ RLE_SPRITE* encode_rle_sprite(BITMAP* bitmap, const char* operation)
     return sprite;
 }
 
-BITMAP* load_sheet(const char* file_name)
+BITMAP* load_sheet(const char* file_name, int need_width, int need_height)
 {
-    BITMAP* sheet = load_bitmap(file_name, nullptr);
-    if (!sheet)
-        fatal_error("Failed to load in bitmap! (File not found?)  \n%s", file_name);
-    return sheet;
+    return load_checked_picture(file_name, file_name, {need_width, need_height, MAX_PICTURE_SIDE, MAX_PICTURE_SIDE},
+                                nullptr);
 }
 
 BITMAP* new_bitmap(int width, int height, const char* label)

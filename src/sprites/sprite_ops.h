@@ -11,8 +11,11 @@ enum Mirror {
 };
 
 // Every operation here ends the program with its message when a file is
-// missing or a bitmap or sprite cannot be made.
-BITMAP* load_sheet(const char* file_name);
+// missing or damaged or a bitmap or sprite cannot be made.
+
+// An 8-bit sheet of at least need_width x need_height pixels: the extent of
+// every cell cut from it, so that no cut reaches past its edge.
+BITMAP* load_sheet(const char* file_name, int need_width, int need_height);
 BITMAP* new_bitmap(int width, int height, const char* label);
 RLE_SPRITE* extract_rle_sprite(BITMAP* sheet, int x, int y, int w, int h);
 RLE_SPRITE* extract_hflip_rle_sprite(BITMAP* sheet, int x, int y, int w, int h, int flip);

@@ -21,7 +21,7 @@ BITMAP* doubled_picture(const char* file_name)
 {
     BITMAP* backdrop = new_bitmap(UNDERLAY_WIDTH, UNDERLAY_HEIGHT, "underlay");
     clear_to_color(backdrop, GROUND);
-    BITMAP* picture = load_sheet(file_name);
+    BITMAP* picture = load_sheet(file_name, UNDERLAY_WIDTH, UNDERLAY_PICTURE_HEIGHT);
     blit(picture, backdrop, 0, 0, 0, 0, UNDERLAY_WIDTH, UNDERLAY_PICTURE_HEIGHT);
     blit(picture, backdrop, 0, 0, 0, UNDERLAY_PICTURE_HEIGHT, UNDERLAY_WIDTH, UNDERLAY_PICTURE_HEIGHT);
     destroy_bitmap(picture);

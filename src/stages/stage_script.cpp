@@ -181,5 +181,5 @@ const EntityTable stage_script_table = {
     clear_stage_script,
     hash_stage_script,
     busy_channels,
-    std::as_writable_bytes(std::span(wave_channels)),
+    record_bytes(wave_channels),
 };

@@ -1,5 +1,6 @@
 #include "game_session.h"
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -82,6 +83,11 @@ std::optional<int> GameSession::wait_for_game_exit(std::chrono::milliseconds tim
 bool GameSession::game_running()
 {
     return !wait_for_exit(game_, std::chrono::milliseconds(0)).has_value();
+}
+
+void GameSession::signal_game(int signal)
+{
+    kill(game_.pid, signal);
 }
 
 void GameSession::press(const std::string& keys, int hold_ms)

@@ -24,6 +24,8 @@ protected:
     void start_game();
     std::optional<int> wait_for_game_exit(std::chrono::milliseconds timeout);
     bool game_running();
+    // Sends the game a signal, as closing its terminal (SIGHUP) would.
+    void signal_game(int signal);
 
     // Holds an X key (keysym name, e.g. "space", "Down", "ctrl+alt+End")
     // long enough for the game's polling to see it.

@@ -5,6 +5,9 @@
 
 #include "display/palette.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <sys/stat.h>
 
 namespace {
@@ -98,10 +101,62 @@ INSTANTIATE_TEST_SUITE_P(
         return name.substr(0, name.find('.'));
     });
 
+struct DamagedFile {
+    const char* file;
+    void (*damage)(std::string& bytes);
+    const char* message;
+};
+
+void PrintTo(const DamagedFile& damaged, std::ostream* out)
+{
+    *out << damaged.file;
+}
+
+class DamagedDataFile : public GameSession, public testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(DamagedDataFile, EndsAtOnceWithStatusOneAndSaysWhichFileAndWhy)
+{
+    const std::filesystem::path file = run_directory() / "gfx" / GetParam().file;
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    GetParam().damage(bytes);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    start_game();
+    EXPECT_EQ(wait_for_game_exit(std::chrono::seconds(5)), 1);
+    EXPECT_NE(messages().find(GetParam().message), std::string::npos) << messages();
+}
+
+void cut_in_half(std::string& bytes)
+{
+    bytes.resize(bytes.size() / 2);
+}
+
+// The header claims 30000 x 30000 pixels: nearly a gigabyte to allocate.
+void claim_a_huge_picture(std::string& bytes)
+{
+    for (size_t at : {18, 22}) {
+        bytes[at] = static_cast<char>(30000 & 0xff);
+        bytes[at + 1] = static_cast<char>(30000 >> 8);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartupScreens, DamagedDataFile,
+    testing::Values(DamagedFile{"vtdata.dat", cut_in_half, "Error: Couldn't find data.dat! \ngfx//vtdata.dat: it is cut short"},
+                    DamagedFile{"splash.bmp", cut_in_half, "Failed to load in bitmap! (File not found?)  \nsplash.bmp\nit is cut short"},
+                    DamagedFile{"player.bmp", claim_a_huge_picture,
+                                "Failed to load in bitmap! (File not found?)  \ngfx//player.bmp\nit is 30000 x 30000 pixels"}),
+    [](const testing::TestParamInfo<DamagedFile>& info) {
+        std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    });
+
 TEST(StartupWithoutDisplay, EndsWithStatusOneWhenTheLibraryCannotStart)
 {
-    const std::string output = run_and_capture({"sh", "-c", std::string(VT_GAME_EXECUTABLE) + "; echo \"status $?\""},
-                                               {"DISPLAY=:1999"});
+    const std::string output = run_and_capture(
+        {"sh", "-c", std::string(VT_GAME_EXECUTABLE) + " 2>&1 >/dev/null; echo \"status $?\""}, {"DISPLAY=:1999"});
     EXPECT_NE(output.find("Failed to initialise Allegro! This isn't going to work, sorry."), std::string::npos);
     EXPECT_NE(output.find("status 1"), std::string::npos) << output;
 }

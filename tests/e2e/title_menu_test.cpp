@@ -9,6 +9,8 @@
 #include "frontend/menu_state.h"
 
 #include <algorithm>
+#include <csignal>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -134,6 +136,14 @@ protected:
         EXPECT_EQ(wait_for_game_exit(std::chrono::seconds(5)), 0);
     }
 
+    // From the menu's first item to the first key prompt.
+    void open_key_prompts()
+    {
+        for (int item = MENU_DIFFICULTY; item <= MENU_SET_CONTROLS; item++)
+            move_to("Down", item);
+        step("space", prompt("PRESS KEY FOR UP"), "the first prompt");
+    }
+
     void expect_setting(const std::string& line)
     {
         const std::string settings = read_settings_file();
@@ -208,13 +218,11 @@ TEST_F(TitleMenu, ArrowsAndKeypadMoveTheHighlightAndChangeDifficultyAndStage)
     expect_exit_with_status_zero();
 }
 
-TEST_F(TitleMenu, SetControlsPromptsForEveryKeyAndExitWritesThemWithTheScores)
+TEST_F(TitleMenu, SetControlsPromptsForEveryKeyAndSavesThemAtOnceWithTheScoresKept)
 {
     write_settings("Hscore0 = 250\nHscore2 = 7000\n");
     open_menu();
-    for (int item = MENU_DIFFICULTY; item <= MENU_SET_CONTROLS; item++)
-        move_to("Down", item);
-    step("space", prompt("PRESS KEY FOR UP"), "the first prompt");
+    open_key_prompts();
 
     for (const char* refused : {"Escape", "Return", "KP_Enter"})
         press(refused, TAP_MS);
@@ -236,12 +244,44 @@ TEST_F(TitleMenu, SetControlsPromptsForEveryKeyAndExitWritesThemWithTheScores)
     // The same key may serve two actions.
     move_to("f", MENU_SET_CONTROLS);
 
-    move_to("Down", MENU_EXIT);
-    expect_exit_with_status_zero();
-    for (const char* line : {"key_up = 9", "key_left = 10", "key_right = 12", "key_down = 11", "key_fire = 19",
-                             "key_charge = 4", "key_switch = 6", "key_autofire = 6", "Hscore0 = 250",
-                             "Hscore2 = 7000"})
+    const char* const saved[] = {"key_up = 9",     "key_left = 10",  "key_right = 12",   "key_down = 11",
+                                 "key_fire = 19",  "key_charge = 4", "key_switch = 6",   "key_autofire = 6",
+                                 "Hscore0 = 250",  "Hscore2 = 7000", "Windowed = 1"};
+    for (const char* line : saved)
         expect_setting(line);
+    // Closing the terminal the game runs in loses nothing.
+    signal_game(SIGHUP);
+    EXPECT_TRUE(wait_for_game_exit(std::chrono::seconds(5)).has_value());
+    for (const char* line : saved)
+        expect_setting(line);
+}
+
+TEST_F(TitleMenu, KeysThatCannotBeSavedAreReportedOnTheMenuAndTheFileIsKept)
+{
+    write_settings("Hscore1 = 4321\n");
+    const std::string settings_before = read_settings_file();
+    std::filesystem::permissions(run_directory() / "init.txt", std::filesystem::perms::owner_read);
+    open_menu();
+    open_key_prompts();
+    for (const char* x_key : {"i", "j", "l", "k", "s", "d", "f"}) {
+        press(x_key, TAP_MS);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    step("g", menu_on(MENU_SET_CONTROLS), "the menu after the last prompt");
+    const RGB* palette = palette_of(1);
+    expect(
+        [palette](const Screenshot& shot) {
+            return shows_colour(shot, palette, 8, 433, 8)
+                && shows_text(shot, palette, {"COULD NOT SAVE INIT.TXT", 15, 440});
+        },
+        "the notice that the keys were not saved");
+    EXPECT_EQ(read_settings_file(), settings_before);
+
+    // Leaving tries once more, and ends with status 1 when that fails too.
+    move_to("Down", MENU_EXIT);
+    press("space", TAP_MS);
+    EXPECT_EQ(wait_for_game_exit(std::chrono::seconds(5)), 1);
+    EXPECT_EQ(read_settings_file(), settings_before);
 }
 
 TEST_F(TitleMenu, StartGamePlaysTheChosenStageAndEscBringsTheMenuBack)

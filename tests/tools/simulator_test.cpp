@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -27,6 +30,28 @@ std::string field(const std::string& json, const std::string& name)
     const std::regex pattern("\"" + name + "\": (\"[^\"]*\"|[-0-9]+)");
     return std::regex_search(json, match, pattern) ? match[1].str() : std::string();
 }
+
+// A file under /tmp that is removed when the test ends.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& contents = "")
+    {
+        char pattern[] = "/tmp/vt-simulator-XXXXXX";
+        close(mkstemp(pattern));
+        path_ = pattern;
+        std::ofstream(path_) << contents;
+    }
+    ~TemporaryFile() { std::remove(path_.c_str()); }
+    const std::string& path() const { return path_; }
+    std::string contents() const
+    {
+        std::ifstream file(path_);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+private:
+    std::string path_;
+};
 
 int exit_status(const std::vector<std::string>& arguments)
 {
@@ -61,6 +86,49 @@ TEST(Simulator, ScriptedAndIdleInputReadTheSame)
     EXPECT_EQ(field(scripted, "checksum"), field(idle, "checksum"));
 }
 
+TEST(Simulator, ARecordedRunReplaysThroughTheSameStates)
+{
+    const std::vector<std::string> game{"--seed", "5", "--stage", "2", "--ticks", "400"};
+    const TemporaryFile recording;
+    const TemporaryFile recorded_trace;
+    std::vector<std::string> record = game;
+    record.insert(record.end(), {"--random-input", "9", "--show-every", "3", "--record-input", recording.path(),
+                                 "--trace", recorded_trace.path()});
+    const std::string recorded = simulate(record);
+
+    const TemporaryFile replayed_trace;
+    std::vector<std::string> replay = game;
+    replay.insert(replay.end(), {"--input", recording.path(), "--trace", replayed_trace.path()});
+    const std::string replayed = simulate(replay);
+
+    ASSERT_FALSE(field(recorded, "checksum").empty()) << recorded;
+    EXPECT_EQ(field(replayed, "checksum"), field(recorded, "checksum"));
+    EXPECT_EQ(replayed_trace.contents(), recorded_trace.contents());
+    EXPECT_NE(recording.contents().find(" h\n"), std::string::npos) << "hidden frames are recorded";
+}
+
+TEST(Simulator, TracesEveryFiftiethTickAndTheLast)
+{
+    const TemporaryFile trace;
+    simulate({"--ticks", "120", "--trace", trace.path()});
+    std::istringstream lines(trace.contents());
+    std::vector<std::string> ticks;
+    for (std::string tick, checksum; lines >> tick >> checksum;) {
+        EXPECT_EQ(checksum.size(), 16u);
+        ticks.push_back(tick);
+    }
+    EXPECT_EQ(ticks, (std::vector<std::string>{"50", "100", "120"}));
+}
+
+TEST(Simulator, ScriptsCountTicksAndSpellActionsEitherWay)
+{
+    const TemporaryFile counted("# comment\n3 ruf h\n2 l\n");
+    const TemporaryFile spelled_out("right up fire hidden\nfire up right hidden\nright fire up hidden\nleft\nleft\n");
+    const std::string counted_run = simulate({"--input", counted.path(), "--ticks", "60"});
+    EXPECT_EQ(field(counted_run, "checksum"), field(simulate({"--input", spelled_out.path(), "--ticks", "60"}), "checksum"));
+    EXPECT_NE(field(counted_run, "checksum"), field(simulate({"--ticks", "60"}), "checksum"));
+}
+
 TEST(Simulator, DumpsTheFrameOfTheChosenTick)
 {
     char path[] = "/tmp/vt-frame-XXXXXX.bmp";
@@ -77,21 +145,150 @@ TEST(Simulator, DumpsTheFrameOfTheChosenTick)
     destroy_bitmap(frame);
 }
 
+// The most slots of an entity table that were in use at once, or -1.
+int table_peak(const std::string& json, const std::string& table)
+{
+    std::smatch match;
+    const std::regex pattern("\"" + table + "\": \\{\"live\": [0-9]+, \"peak\": ([0-9]+)");
+    return std::regex_search(json, match, pattern) ? std::stoi(match[1].str()) : -1;
+}
+
+// A script that holds `actions` for `ticks` ticks.
+std::string script_file(const std::string& actions, int ticks)
+{
+    char path[] = "/tmp/vt-input-XXXXXX";
+    close(mkstemp(path));
+    std::ofstream script(path);
+    for (int tick = 0; tick < ticks; tick++)
+        script << actions << "\n";
+    return path;
+}
+
+// The frame a run dumps on its last tick.
+BITMAP* dumped_frame(std::vector<std::string> arguments, int tick)
+{
+    char path[] = "/tmp/vt-frame-XXXXXX.bmp";
+    close(mkstemps(path, 4));
+    const std::string last = std::to_string(tick);
+    arguments.insert(arguments.end(), {"--ticks", last, "--dump-frame", last, path});
+    simulate(arguments);
+    PALETTE palette;
+    BITMAP* frame = load_bitmap(path, palette);
+    std::remove(path);
+    return frame;
+}
+
+// Pixels of a screen region where two frames differ.
+int differing_pixels(BITMAP* a, BITMAP* b, int left, int top, int right, int bottom)
+{
+    int count = 0;
+    for (int y = top; y <= bottom; y++)
+        for (int x = left; x <= right; x++)
+            count += getpixel(a, x, y) != getpixel(b, x, y);
+    return count;
+}
+
+TEST(Simulator, TheShipShootsDownASpawnedEnemyForItsScore)
+{
+    const std::string fire = script_file("fire", 20);
+    // A dart 250 pixels above the ship; the twin shots meet it on tick 13.
+    // The first wave's darts are still far up at the top edge then.
+    const std::vector<std::string> with_dart{"--input", fire, "--spawn", "dart,0,160,100"};
+    const std::vector<std::string> without{"--input", fire};
+    std::vector<std::string> before = with_dart;
+    before.insert(before.end(), {"--ticks", "12"});
+    EXPECT_EQ(field(simulate(before), "score"), "0");
+    std::vector<std::string> after = with_dart;
+    after.insert(after.end(), {"--ticks", "14"});
+    EXPECT_EQ(field(simulate(after), "score"), "5");
+
+    // The explosion where the dart was makes the difference between the two
+    // frames; the ship and its shots look the same in both.
+    BITMAP* exploded = dumped_frame(with_dart, 14);
+    BITMAP* plain = dumped_frame(without, 14);
+    std::remove(fire.c_str());
+    ASSERT_NE(exploded, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_GT(differing_pixels(exploded, plain, 120, 90, 200, 170), 1000);
+    EXPECT_EQ(differing_pixels(exploded, plain, 140, 300, 180, 400), 0);
+    destroy_bitmap(exploded);
+    destroy_bitmap(plain);
+}
+
+TEST(Simulator, TheRandomPlayerFiresAndReleasesCharges)
+{
+    const std::string json = simulate(
+        {"--seed", "3", "--random-input", "5", "--ticks", "2000", "--invulnerable", "--weapons", "2,3,3,2"});
+    EXPECT_GT(table_peak(json, "player_bullets"), 5) << json;
+    EXPECT_GT(table_peak(json, "seekers"), 0) << json;
+}
+
 TEST(Simulator, RefusesBadArguments)
 {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--difficulty", "3"}, {"--stage", "0"}, {"--ticks"}, {"--bogus"},
-          {"--input", "/nonexistent/file"}, {"--input", "x", "--random-input", "1"}})
+          {"--input", "/nonexistent/file"}, {"--input", "x", "--random-input", "1"}, {"--weapons", "4,0,0,0"},
+          {"--weapons", "0,6,0,0"}, {"--weapons", "0,0,0"}, {"--weapons", "0,0,0,0,0"}, {"--weapons", "1,2,3,x"}})
         EXPECT_EQ(exit_status(arguments), 2) << arguments.front();
 }
 
-TEST(Simulator, RefusesUnknownActionsInAScript)
+// Runs the simulator through the shell; what it printed on each stream and
+// its exit status.
+struct SimulatorRun {
+    std::string out, err;
+    int status;
+};
+
+SimulatorRun run_in(const std::string& directory, const std::vector<std::string>& arguments)
 {
-    char path[] = "/tmp/vt-input-XXXXXX";
-    close(mkstemp(path));
-    std::ofstream(path) << "left fire\njump\n";
-    EXPECT_EQ(exit_status({"--input", path}), 2);
+    char err_path[] = "/tmp/vt-stderr-XXXXXX";
+    close(mkstemp(err_path));
+    std::string command = "cd '" + directory + "' && " + VT_SIMULATOR;
+    for (const std::string& argument : arguments)
+        command += " '" + argument + "'";
+    command += std::string(" 2>") + err_path + "; echo \"status $?\"";
+    const std::string out = run_and_capture({"sh", "-c", command}, {});
+    std::ifstream err_file(err_path);
+    std::stringstream err;
+    err << err_file.rdbuf();
+    std::remove(err_path);
+    const size_t status_at = out.rfind("status ");
+    return {out.substr(0, status_at), err.str(), std::stoi(out.substr(status_at + 7))};
+}
+
+TEST(Simulator, AFrameToDumpAfterTheLastTickIsAMistake)
+{
+    char path[] = "/tmp/vt-frame-XXXXXX.bmp";
+    close(mkstemps(path, 4));
     std::remove(path);
+    const SimulatorRun run = run_in(".", {"--ticks", "20", "--dump-frame", "21", path});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--dump-frame tick 21 is beyond the run of 20 ticks"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(Simulator, SaysOnStandardErrorWhyItCannotStart)
+{
+    char pattern[] = "/tmp/vt-damaged-run-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path directory = pattern;
+    std::filesystem::copy("gfx", directory / "gfx");
+    std::ofstream(directory / "gfx" / "player.bmp", std::ios::trunc) << "not a picture";
+    const SimulatorRun run = run_in(directory.string(), {"--ticks", "10"});
+    std::filesystem::remove_all(directory);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("Failed to load in bitmap! (File not found?)  \ngfx//player.bmp\nit is not a BMP picture"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST(Simulator, RefusesScriptLinesItCannotRead)
+{
+    for (const char* line : {"jump", "left fire jump", "rux", "0 left", "-3 fire", "2x fire"}) {
+        const TemporaryFile script(std::string("left fire\n") + line + "\n");
+        EXPECT_EQ(exit_status({"--input", script.path()}), 2) << line;
+    }
 }
 
 std::string table_count(const std::string& json, const std::string& table, const std::string& count)
@@ -174,20 +371,6 @@ TEST(Simulator, BringsInOneBossAtATime)
         simulate({"--ticks", "20", "--spawn", "boss_carrier,0,0,0,5", "--spawn", "boss_swap,0,0,0,6"});
     EXPECT_EQ(field(json, "boss_hp"), "66000") << json;
     EXPECT_EQ(table_count(json, "enemies", "live"), "1");
-}
-
-// The frame of tick `tick` in the run with these arguments; the caller
-// destroys it.
-BITMAP* dumped_frame(std::vector<std::string> arguments, int tick)
-{
-    char path[] = "/tmp/vt-frame-XXXXXX.bmp";
-    close(mkstemps(path, 4));
-    arguments.insert(arguments.end(), {"--ticks", std::to_string(tick), "--dump-frame", std::to_string(tick), path});
-    simulate(arguments);
-    PALETTE palette;
-    BITMAP* frame = load_bitmap(path, palette);
-    std::remove(path);
-    return frame;
 }
 
 TEST(Simulator, TheFrameDumpShowsTheCarrierAndItsHealthBar)

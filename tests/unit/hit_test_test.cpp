@@ -101,6 +101,19 @@ TEST_F(PlayerHitTest, PointsBeyondThePlayfieldEdgeNeverHit)
     EXPECT_FALSE(hazard_pixel(1, -1, SHIP_Y));
 }
 
+TEST_F(PlayerHitTest, ItsAreaHoldsEveryTestPoint)
+{
+    for (int side : {0, 1}) {
+        player.side = side;
+        clear_to_color(display_whole, BULLET_CORE);
+        for (int view = 0; view < SIDE_COUNT; view++) {
+            const PixelArea area = hit_test_area(view);
+            rectfill(display[view], area.left, area.top, area.right, area.bottom, 0);
+        }
+        EXPECT_EQ(player_hit_test(), -1) << "side " << side;
+    }
+}
+
 TEST(PlayfieldViews, DrawingNeverCrossesIntoTheOtherPlayfield)
 {
     fresh_display();

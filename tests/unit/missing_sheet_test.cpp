@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -35,11 +33,8 @@ fs::path run_directory_without(std::initializer_list<const char*> missing)
     return directory;
 }
 
-// Without a system driver the library's message box prints to standard
-// output; death tests read standard error.
 void prepare_in(const fs::path& directory)
 {
-    dup2(STDERR_FILENO, STDOUT_FILENO);
     fs::current_path(directory);
     init_trig_tables();
     prepare_sprite_sets();

@@ -24,7 +24,7 @@ TEST_F(MusicRenderTest, TheMusicStartsOnTick47AndNeverClips)
     release_sound_samples();
     start_recording_game(false);
     constexpr int ticks = 40 * 60;
-    const StereoMix mix = mix_requests(record_game({.stage = 1, .seed = 3, .ticks = ticks}), ticks);
+    const StereoMix mix = mix_requests(record_game({.stage = 1, .seed = 3, .ticks = ticks, .random_player = {}}), ticks);
 
     const long first_note = 2 * tick_start_frame(46);
     EXPECT_TRUE(std::all_of(mix.begin(), mix.begin() + first_note, [](float v) { return v == 0.0f; }));

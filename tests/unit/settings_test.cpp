@@ -1,51 +1,83 @@
-// Reading the settings file: defaults, key bindings that must stay inside
-// the keyboard array, and what is written back.
+// The settings file: defaults, key bindings that must stay inside the
+// keyboard array, and saving records and keys at once, whole, without
+// losing a line of the player's file, or else saying so.
 #include "game/settings.h"
 
 #include "core/game_state.h"
+#include "core/settings_text.h"
+#include "game/game_loop.h"
 #include "player/player.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
+#include <thread>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class SettingsFile : public testing::Test {
 protected:
     void SetUp() override
     {
         char pattern[] = "/tmp/vt-settings-XXXXXX";
-        const int fd = mkstemp(pattern);
-        ASSERT_GE(fd, 0);
-        close(fd);
-        path_ = pattern;
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        directory_ = pattern;
+        path_ = (directory_ / "init.txt").string();
+        saved_game_scores_ = std::to_array(game.high_scores);
+        saved_bindings_ = bindings;
     }
     void TearDown() override
     {
-        set_config_file("");
-        std::remove(path_.c_str());
+        use_settings_file("");
+        fs::remove_all(directory_);
+        std::copy(saved_game_scores_.begin(), saved_game_scores_.end(), game.high_scores);
+        bindings = saved_bindings_;
+        game.score = 0;
+        game.new_high_score = NO_NEW_HIGH_SCORE;
     }
     void use(const std::string& contents)
     {
-        std::ofstream(path_) << contents;
-        set_config_file(path_.c_str());
+        std::ofstream(path_, std::ios::binary) << contents;
+        use_settings_file(path_.c_str());
     }
-    std::string written()
+    std::string written() const
     {
-        flush_config_file();
-        std::ifstream file(path_);
+        std::ifstream file(path_, std::ios::binary);
         std::stringstream text;
         text << file.rdbuf();
         return text.str();
     }
+    void make_read_only(bool read_only)
+    {
+        fs::permissions(path_, read_only ? fs::perms::owner_read : fs::perms::owner_read | fs::perms::owner_write);
+    }
+    // A game on `difficulty` that ends with `score`.
+    void end_game(int difficulty, int score)
+    {
+        game.difficulty = difficulty;
+        game.score = score;
+        record_high_score();
+    }
+
+    fs::path directory_;
     std::string path_;
+    std::array<int, DIFFICULTY_COUNT> saved_game_scores_{};
+    KeyBindings saved_bindings_{};
 };
 
 TEST_F(SettingsFile, AnEmptyFileGivesTheDefaults)
@@ -92,20 +124,116 @@ TEST_F(SettingsFile, KeysOutsideTheKeyboardArrayKeepTheirDefaults)
     }
 }
 
-TEST_F(SettingsFile, WritesBindingsAndOneHighScore)
+// A file with lines the game does not own: a comment, a setting of no use
+// to the game, another section.
+const std::string players_file = "# my settings\n[Misc]\nWindowed = 1\nHscore2 = 7000\nmystery = 3\n\n"
+                                 "[Elsewhere]\nkey_fire = 2\n";
+
+TEST_F(SettingsFile, ARecordAndNewKeysAreInTheFileAtOnceWithEveryOtherLineKept)
 {
-    use("[Misc]\nWindowed = 1\n");
+    use(players_file);
+    read_game_settings();
+    end_game(2, 9000);
+    EXPECT_EQ(game.new_high_score, 2);
+    EXPECT_EQ(written(), with_settings(players_file, "Misc", {{"Hscore2", 9000}}));
+
     read_key_bindings();
     bindings.key_fire = 45;
     save_key_bindings();
-    game.high_scores[2] = 4321;
-    save_high_score(2);
     const std::string text = written();
-    EXPECT_NE(text.find("key_fire = 45"), std::string::npos) << text;
-    EXPECT_NE(text.find("key_up = 84"), std::string::npos) << text;
-    EXPECT_NE(text.find("Hscore2 = 4321"), std::string::npos) << text;
+    EXPECT_NE(text.find("key_fire = 45\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("key_up = 84\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Hscore2 = 9000\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Hscore0"), std::string::npos) << text;
-    EXPECT_NE(text.find("Windowed = 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("# my settings\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("mystery = 3\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n\n[Elsewhere]\nkey_fire = 2\n"), std::string::npos) << text;
+    EXPECT_FALSE(settings_unsaved());
+
+    // The library's copy was never changed, so its exit handler leaves the
+    // file alone.
+    flush_config_file();
+    EXPECT_EQ(written(), text);
+}
+
+TEST_F(SettingsFile, AScoreThatIsNoRecordWritesNothing)
+{
+    use(players_file);
+    read_game_settings();
+    end_game(2, 7000);
+    EXPECT_EQ(game.new_high_score, NO_NEW_HIGH_SCORE);
+    EXPECT_EQ(written(), players_file);
+}
+
+TEST_F(SettingsFile, ASaveOverAReadOnlyFileIsReportedKeepsTheFileAndIsTriedAgainOnTheWayOut)
+{
+    use(players_file);
+    read_game_settings();
+    make_read_only(true);
+    testing::internal::CaptureStderr();
+    end_game(1, 500);
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_NE(report.find("could not save the settings to " + path_ + " (it is read-only)"), std::string::npos)
+        << report;
+    EXPECT_EQ(written(), players_file);
+    EXPECT_TRUE(settings_unsaved());
+    EXPECT_EQ(game.high_scores[1], 500) << "the menu shows the record all the same";
+
+    make_read_only(false);
+    save_settings_if_unsaved();
+    EXPECT_NE(written().find("Hscore1 = 500\n"), std::string::npos) << written();
+    EXPECT_FALSE(settings_unsaved());
+}
+
+TEST_F(SettingsFile, TheNextSaveWritesWhatAFailedOneCouldNot)
+{
+    use(players_file);
+    read_key_bindings();
+    make_read_only(true);
+    bindings.key_charge = 50;
+    testing::internal::CaptureStderr();
+    save_key_bindings();
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(settings_unsaved());
+
+    make_read_only(false);
+    end_game(0, 800);
+    const std::string text = written();
+    EXPECT_NE(text.find("key_charge = 50\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Hscore0 = 800\n"), std::string::npos) << text;
+    EXPECT_FALSE(settings_unsaved());
+}
+
+TEST_F(SettingsFile, KilledAtAnyMomentOfItsSavesTheFileIsAlwaysWhole)
+{
+    // A long file makes every save take a while, so the kills land inside
+    // the saves: while writing, flushing or renaming.
+    std::string original = "[Misc]\n";
+    for (int i = 0; i < 5000; i++)
+        original += "# line " + std::to_string(i) + " of the player's notes\n";
+    original += "Hscore1 = 100\n";
+    use(original);
+    read_game_settings();
+
+    std::mt19937 pause(7);
+    for (int round = 0; round < 12; round++) {
+        const pid_t saver = fork();
+        if (saver == 0) {
+            for (int score = 1000 * round;; score++) {
+                game.high_scores[1] = score;
+                save_high_score(1);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + pause() % 30));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const std::string text = written();
+        const size_t record = text.rfind("Hscore1 = ");
+        ASSERT_NE(record, std::string::npos) << "round " << round;
+        const int score = std::atoi(text.c_str() + record + 10);
+        EXPECT_EQ(text, with_settings(original, "Misc", {{"Hscore1", score}})) << "round " << round;
+    }
 }
 
 } // namespace

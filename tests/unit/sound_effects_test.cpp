@@ -157,11 +157,8 @@ TEST_F(SoundStartTest, SoundInitZeroStartsNoDriverAndOpensNoWaveFile)
         testing::ExitedWithCode(0), "");
 }
 
-// The library's message box writes to standard output without a display;
-// the death test reads standard error.
 void start_sound_in(const fs::path& directory)
 {
-    dup2(STDERR_FILENO, STDOUT_FILENO);
     fs::current_path(directory);
     release_sound_samples();
     init_sound();

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 namespace {
 
 int opaque_pixels(BITMAP* bitmap)
@@ -154,17 +152,9 @@ TEST(Recolouring, MapsMarkersAndShadesAndLeavesOtherIndices)
 
 namespace {
 
-// The library reports fatal errors on stdout without a display; the death
-// tests read stderr, so the child sends one to the other.
-void with_messages_on_stderr(void (*load)())
-{
-    dup2(STDERR_FILENO, STDOUT_FILENO);
-    load();
-}
-
 TEST(SheetLoadingDeathTest, AMissingSheetEndsWithStatusOneNamingTheFile)
 {
-    EXPECT_EXIT(with_messages_on_stderr([] { load_sheet("gfx//no_such_sheet.bmp"); }), testing::ExitedWithCode(1),
+    EXPECT_EXIT(load_sheet("gfx//no_such_sheet.bmp", 1, 1), testing::ExitedWithCode(1),
                 "Failed to load in bitmap! \\(File not found\\?\\)  \ngfx//no_such_sheet.bmp");
 }
 

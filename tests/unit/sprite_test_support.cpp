@@ -2,7 +2,7 @@
 
 #include "bitmap_fixture.h"
 #include "core/angles.h"
-#include "sprites/sprite_preparation.h"
+#include "game/prepare_graphics.h"
 
 BITMAP* render_sprite(const RLE_SPRITE* sprite)
 {
@@ -40,10 +40,10 @@ bool same_pixels(BITMAP* a, BITMAP* b)
 
 void prepare_sprite_sets_once()
 {
-    static bool prepared = false;
-    if (prepared)
+    // The game's own once-per-run preparation, which the music renderer's
+    // tests use too: preparing twice would leak the first sets.
+    if (graphics_prepared())
         return;
     init_trig_tables();
-    prepare_sprite_sets();
-    prepared = true;
+    prepare_graphics_headless();
 }

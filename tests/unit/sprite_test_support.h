@@ -11,5 +11,6 @@ BITMAP* render_sprite(const RLE_SPRITE* sprite);
 std::set<int> drawn_indices(const RLE_SPRITE* sprite);
 std::set<int> bitmap_indices(BITMAP* bitmap);
 bool same_pixels(BITMAP* a, BITMAP* b);
-// Fills every sprite set once for the whole test program.
+// Prepares the graphics, every sprite set included, once for the whole test
+// program, as the game does once per run.
 void prepare_sprite_sets_once();

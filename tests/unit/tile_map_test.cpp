@@ -235,7 +235,7 @@ TEST_F(TileMap, ItsTableEntryCountsAndClearsTheOccupiedCells)
     tile_map[2][5] = 0;
     tile_map[8][299] = 20;
     EXPECT_EQ(tile_map_table.live(), 2);
-    EXPECT_EQ(tile_map_table.records.size(), sizeof tile_map);
+    EXPECT_EQ(tile_map_table.records.bytes.size(), sizeof tile_map);
     tile_map_table.clear();
     EXPECT_EQ(tile_map_table.live(), 0);
     EXPECT_EQ(tile_map[2][5], EMPTY_TILE);

@@ -9,7 +9,7 @@ namespace {
 // middle; its turrets sit over its corners.
 void draw_core_fortress(BITMAP* sheet)
 {
-    BITMAP* art = new_canvas(95, 93);
+    BITMAP* art = cell_canvas(large_enemy_cuts[L_CORE_BOSS_BODY].cell);
     emboss_symmetric(art, MAGENTA, 5, [](BITMAP* m) {
         poly(m, {30, 2, 64, 2, 92, 30, 92, 62, 64, 90, 30, 90, 2, 62, 2, 30});
     });
@@ -25,14 +25,14 @@ void draw_core_fortress(BITMAP* sheet)
     circlefill(art, 47, 58, 13, SEAM);
     for (int x : {20, 74})
         lamp(art, x, 70, 2, LAMP_GOLD, LAMP_GOLD_HOT);
-    place_outlined(sheet, art, 670, 1);
+    place_outlined(sheet, art, large_enemy_cuts[L_CORE_BOSS_BODY]);
 }
 
 // A turret pod with its cannon turned towards one lower corner; drawn as
 // the game shows it, lower left of the core boss with the muzzle low right.
 BITMAP* turret_pod(int muzzle_y, int muzzle_dir)
 {
-    BITMAP* art = new_canvas(22, 71);
+    BITMAP* art = cell_canvas(large_enemy_cuts[L_CORE_TURRET_LOWER_LEFT].cell);
     emboss(art, GOLD, 4, [](BITMAP* m) { ellipsefill(m, 10, 35, 8, 33, MASK); });
     emboss(art, PLUM, 2, [](BITMAP* m) { rectfill(m, 5, 20, 15, 50, MASK); });
     emboss(art, ORCHID, 1, [&](BITMAP* m) {
@@ -47,14 +47,14 @@ void draw_core_turrets(BITMAP* sheet)
 {
     // The lower turrets fire from their lower ends, the upper ones from
     // their upper ends; the upper cell is shown turned over.
-    place_outlined(sheet, turret_pod(62, 1), 767, 1);
-    place_outlined(sheet, turret_pod(8, -1), 790, 1, SHOWN_TOP_BOTTOM);
+    place_outlined(sheet, turret_pod(62, 1), large_enemy_cuts[L_CORE_TURRET_LOWER_LEFT]);
+    place_outlined(sheet, turret_pod(8, -1), large_enemy_cuts[L_CORE_TURRET_UPPER_LEFT]);
 }
 
 // Orbit boss: the left of two orchid claws that close round its heart.
 void draw_orbit_claw(BITMAP* sheet)
 {
-    BITMAP* art = new_canvas(31, 71);
+    BITMAP* art = cell_canvas(large_enemy_cuts[L_ORBIT_BOSS_HALF].cell);
     emboss(art, ORCHID, 4, [](BITMAP* m) {
         ellipsefill(m, 29, 30, 27, 28, MASK);
         ellipsefill(m, 34, 30, 17, 20, 0);
@@ -63,14 +63,14 @@ void draw_orbit_claw(BITMAP* sheet)
     emboss(art, GOLD, 2, [](BITMAP* m) { poly(m, {8, 20, 12, 14, 12, 40, 8, 36}); });
     lamp(art, 15, 62, 2, LAMP_GOLD, LAMP_GOLD_HOT);
     lamp(art, 16, 8, 2, LAMP_RED, LAMP_RED_HOT);
-    place_outlined(sheet, art, 859, 9);
+    place_outlined(sheet, art, large_enemy_cuts[L_ORBIT_BOSS_HALF]);
 }
 
 // Carrier: a wide flight deck over two engine nacelles, with three turret
 // sockets.
 void draw_carrier(BITMAP* sheet)
 {
-    BITMAP* art = new_canvas(149, 62);
+    BITMAP* art = cell_canvas(large_enemy_cuts[L_CARRIER_BOSS].cell);
     emboss_symmetric(art, MAGENTA, 4, [](BITMAP* m) {
         poly(m, {74, 2, 104, 8, 146, 22, 146, 36, 104, 40, 90, 54, 58, 54, 44, 40, 2, 36, 2, 22, 44, 8});
     });
@@ -85,7 +85,7 @@ void draw_carrier(BITMAP* sheet)
     for (int x = 10; x < 140; x += 12)
         if (x < 50 || x > 98)
             putpixel(art, x, 29, LAMP_GOLD);
-    place_outlined(sheet, art, 915, 8);
+    place_outlined(sheet, art, large_enemy_cuts[L_CARRIER_BOSS]);
 }
 
 } // namespace

@@ -1,10 +1,21 @@
 #pragma once
 
+#include "sprites/sheet_cells.h"
+
+#include <iterator>
+
 // The engine flame of the player's ship, drawn translucently below both
 // ships. Its shape decides where the small ship must leave room for it.
-constexpr int FLAME_FRAMES = 4;
-constexpr int FLAME_WIDTH = 5;
-constexpr int FLAME_HEIGHT = 15;
+// Each frame fills one flame cell.
+constexpr int FLAME_FRAMES = static_cast<int>(std::size(engine_flame_cells));
+constexpr int FLAME_WIDTH = engine_flame_cells[0].w;
+constexpr int FLAME_HEIGHT = engine_flame_cells[0].h;
+static_assert([] {
+    for (const SheetCell& cell : engine_flame_cells)
+        if (cell.w != FLAME_WIDTH || cell.h != FLAME_HEIGHT)
+            return false;
+    return true;
+}(), "every flame frame has a cell of the same size");
 
 // Where the game draws the flame's cell relative to the small ship's cell
 // (the ship at x - 10, y - 3, its flame at x - 2, y + 5).

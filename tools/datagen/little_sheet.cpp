@@ -4,6 +4,8 @@
 #include "relief.h"
 #include "sheet_layout.h"
 
+#include "core/data_files.h"
+
 #include <algorithm>
 
 namespace {
@@ -12,8 +14,6 @@ namespace {
 // game turns them into each weapon's tints. Flames never use the hot
 // marker: they are drawn before the hit test.
 const int hot_to_dim[] = {SHADE_HOT, SHADE_BRIGHT, SHADE_MID, SHADE_DIM};
-constexpr int FLAME_X = 94;
-constexpr int FLAME_PITCH = 6;
 
 // A glowing streak down column `cx` from `top` to `bottom`, `width` pixels
 // either side of its core at the head and narrowing to its tail; the
@@ -30,59 +30,72 @@ void streak(BITMAP* sheet, int cx, int top, int bottom, int width, int core)
     }
 }
 
+// The middle column of a cell.
+int centre_x(const SheetCell& cell)
+{
+    return cell.x + cell.w / 2;
+}
+
 void draw_thin_shots(BITMAP* sheet)
 {
-    streak(sheet, 4, 1, 37, 2, 0);
+    const SheetCell& first = thin_shot_cells[0];
+    streak(sheet, centre_x(first), first.y, first.y + 36, 2, 0);
     // The second frame flickers: a shorter, hotter-edged streak.
-    streak(sheet, 35, 2, 33, 3, 0);
-    putpixel(sheet, 35, 1, SHADE_BRIGHT);
+    const SheetCell& second = thin_shot_cells[1];
+    streak(sheet, centre_x(second), second.y + 1, second.y + 32, 3, 0);
+    putpixel(sheet, centre_x(second), second.y, SHADE_BRIGHT);
 }
 
 // A plasma bolt: a round hot head and a tail whose ripples move down one
 // step a frame.
-void draw_heavy_shot(BITMAP* sheet, int x, int frame)
+void draw_heavy_shot(BITMAP* sheet, const SheetCell& cell, int frame)
 {
-    const int cx = x + 5;
-    streak(sheet, cx, 10, 46, 3, 1);
-    // Ripples stay inside the frame's cell (rows 1 to 47).
-    for (int y = 14 + 3 * frame; y + 6 <= 47; y += 12) {
+    const int cx = centre_x(cell);
+    const int top = cell.y;
+    const int bottom = cell.y + cell.h - 1;
+    streak(sheet, cx, top + 9, top + 45, 3, 1);
+    // Ripples stay inside the frame's cell.
+    for (int y = top + 13 + 3 * frame; y + 6 <= bottom; y += 12) {
         putpixel(sheet, cx - 2, y, SHADE_MID);
         putpixel(sheet, cx + 2, y + 6, SHADE_MID);
     }
-    circlefill(sheet, cx, 8, 5, SHADE_DIM);
-    circlefill(sheet, cx, 8, 4, SHADE_MID);
-    circlefill(sheet, cx, 7, 3, SHADE_BRIGHT);
-    circlefill(sheet, cx, 7, 1 + frame % 2, SHADE_HOT);
+    circlefill(sheet, cx, top + 7, 5, SHADE_DIM);
+    circlefill(sheet, cx, top + 7, 4, SHADE_MID);
+    circlefill(sheet, cx, top + 6, 3, SHADE_BRIGHT);
+    circlefill(sheet, cx, top + 6, 1 + frame % 2, SHADE_HOT);
 }
 
 void draw_flames(BITMAP* sheet)
 {
-    for (int frame = 0; frame < FLAME_FRAMES; frame++)
+    for (int frame = 0; frame < FLAME_FRAMES; frame++) {
+        const SheetCell& cell = engine_flame_cells[frame];
         for (int row = 0; row < FLAME_HEIGHT; row++)
             for (int column = 0; column < FLAME_WIDTH; column++) {
                 const int marker = flame_marker(frame, column, row);
                 if (marker != TRANSPARENT)
-                    putpixel(sheet, FLAME_X + FLAME_PITCH * frame + column, 1 + row, marker);
+                    putpixel(sheet, cell.x + column, cell.y + row, marker);
             }
+    }
 }
 
 void draw_angled_shot(BITMAP* sheet)
 {
-    streak(sheet, 121, 3, 27, 2, 1);
-    circlefill(sheet, 121, 4, 2, SHADE_BRIGHT);
-    putpixel(sheet, 121, 4, SHADE_HOT);
+    const SheetCell& cell = angled_shot_cell;
+    const int cx = centre_x(cell);
+    streak(sheet, cx, cell.y + 2, cell.y + 26, 2, 1);
+    circlefill(sheet, cx, cell.y + 3, 2, SHADE_BRIGHT);
+    putpixel(sheet, cx, cell.y + 3, SHADE_HOT);
 }
 
 } // namespace
 
 void write_little_sheet(const std::string& gfx_directory)
 {
-    BITMAP* sheet = new_canvas(161, 63);
+    BITMAP* sheet = new_canvas(shot_area.w, shot_area.h);
     draw_thin_shots(sheet);
-    const int heavy_x[] = {63, 126, 138, 150};
     for (int f = 0; f < 4; f++)
-        draw_heavy_shot(sheet, heavy_x[f], f);
+        draw_heavy_shot(sheet, heavy_shot_cells[f], f);
     draw_flames(sheet);
     draw_angled_shot(sheet);
-    save_sheet(gfx_directory, "little.bmp", sheet);
+    save_sheet(gfx_directory, LITTLE_SHEET, sheet);
 }

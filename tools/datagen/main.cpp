@@ -6,6 +6,8 @@
 #include "splash_art.h"
 #include "sprite_sheets.h"
 
+#include "core/data_files.h"
+
 #include <allegro.h>
 
 #include <cstdio>
@@ -23,7 +25,7 @@ int main(int argc, char** argv)
     }
     set_color_depth(8);
 
-    const std::string gfx = std::string(argv[1]) + "/gfx";
+    const std::string gfx = std::string(argv[1]) + "/" + GFX_DIRECTORY;
     make_directories(gfx.c_str());
     write_splash_pictures(gfx.c_str());
     write_sprite_sheets(gfx);

@@ -3,6 +3,8 @@
 #include "relief.h"
 #include "sheet_layout.h"
 
+#include "core/data_files.h"
+
 #include <cstdlib>
 
 namespace {
@@ -11,7 +13,7 @@ namespace {
 // the same cross-section there, symmetric about the tile's middle, and the
 // truss pattern along it repeats every 11 pixels symmetrically, so the
 // game's mirrored pieces meet their neighbours without a seam.
-constexpr int TILE = 55;
+constexpr int TILE = PLATFORM_TILE_SIZE;
 constexpr int MIDDLE = 27;
 constexpr int HALF_BAND = 11;  // the girder spans MIDDLE +- HALF_BAND
 constexpr int TRUSS_PERIOD = 11;
@@ -39,7 +41,7 @@ enum Hub { NO_HUB, CORNER_HUB, TEE_HUB, CROSS_PAD, END_CAP };
 
 // Collars mark the ends of a straight piece that meet a junction.
 struct TilePiece {
-    int sheet_x;
+    PlatformPiece piece;
     int arms;
     Hub hub;
     int collars;
@@ -47,18 +49,18 @@ struct TilePiece {
 
 // The pieces as the game shows them unmirrored; mirrored pieces reuse them.
 const TilePiece pieces[] = {
-    {1, WEST | EAST, NO_HUB, 0},
-    {57, DOWN | UP, NO_HUB, 0},
-    {113, WEST | EAST, NO_HUB, WEST | EAST},
-    {169, DOWN | UP, NO_HUB, DOWN | UP},
-    {225, WEST | EAST, NO_HUB, WEST},
-    {281, DOWN | UP, NO_HUB, DOWN},
-    {337, WEST | UP, CORNER_HUB, 0},
-    {393, EAST | DOWN | UP, TEE_HUB, 0},
-    {449, WEST | EAST | UP, TEE_HUB, 0},
-    {505, WEST | EAST | DOWN | UP, CROSS_PAD, 0},
-    {561, WEST, END_CAP, 0},
-    {617, UP, END_CAP, 0},
+    {PIECE_ACROSS, WEST | EAST, NO_HUB, 0},
+    {PIECE_DOWN, DOWN | UP, NO_HUB, 0},
+    {PIECE_ACROSS_COLLARED, WEST | EAST, NO_HUB, WEST | EAST},
+    {PIECE_DOWN_COLLARED, DOWN | UP, NO_HUB, DOWN | UP},
+    {PIECE_ACROSS_COLLAR_WEST, WEST | EAST, NO_HUB, WEST},
+    {PIECE_DOWN_COLLAR_DOWN, DOWN | UP, NO_HUB, DOWN},
+    {PIECE_CORNER_WEST_UP, WEST | UP, CORNER_HUB, 0},
+    {PIECE_TEE_EAST_DOWN_UP, EAST | DOWN | UP, TEE_HUB, 0},
+    {PIECE_TEE_WEST_EAST_UP, WEST | EAST | UP, TEE_HUB, 0},
+    {PIECE_CROSS, WEST | EAST | DOWN | UP, CROSS_PAD, 0},
+    {PIECE_END_WEST, WEST, END_CAP, 0},
+    {PIECE_END_UP, UP, END_CAP, 0},
 };
 
 // One pixel of a girder: `across` from its edge (0..2 * HALF_BAND), `along`
@@ -180,9 +182,9 @@ void write_platform_sheet(const std::string& gfx_directory)
     for (int side = 0; side < 2; side++) {
         for (const TilePiece& piece : pieces) {
             BITMAP* tile = tile_art(piece, side_colours[side]);
-            place_cell(sheet, tile, piece.sheet_x, 56 * side + 1);
+            place_cell(sheet, tile, {platform_piece_cell(piece.piece, side), CUT_AS_STORED});
             destroy_bitmap(tile);
         }
     }
-    save_sheet(gfx_directory, "platform.bmp", sheet);
+    save_sheet(gfx_directory, PLATFORM_SHEET, sheet);
 }

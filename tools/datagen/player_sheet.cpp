@@ -5,6 +5,8 @@
 #include "relief.h"
 #include "sheet_layout.h"
 
+#include "core/data_files.h"
+
 namespace {
 
 // The fighter's left half; the right half is its mirror image.
@@ -45,22 +47,16 @@ const Facet left_half[] = {
 
 constexpr int MAX_FACETS = 2 * sizeof left_half / sizeof left_half[0];
 
-struct ShipCell {
-    int y, w, h;
-};
-
-const ShipCell small_ship{1, 21, 13};
-const ShipCell large_ship{32, 29, 25};
+// The small ship's row, whose engine flame starts inside its tail.
+const ShipRow& small_ship = ship_rows[0];
 
 // Frame n banks by n steps; frames 1-5 also serve, mirrored, for the other
 // side.
-constexpr int FRAMES = 6;
-constexpr int CELL_PITCH = 31;
 constexpr double BANK_STEP = 0.2;  // radians
 
-BITMAP* ship_art(const ShipCell& cell, const Facet* facets, int count, int frame)
+BITMAP* ship_art(const SheetCell& cell, const Facet* facets, int count, int frame)
 {
-    BITMAP* art = new_canvas(cell.w, cell.h);
+    BITMAP* art = cell_canvas(cell);
     // One pixel all round stays free for the outline.
     const MeshView view{BANK_STEP * frame, cell.w / 2.0 - 1.5, cell.h / 2.0 - 1.5, cell.w / 2.0, cell.h / 2.0};
     render_mesh(art, facets, count, view);
@@ -104,14 +100,15 @@ void write_player_sheet(const std::string& gfx_directory)
     Facet facets[MAX_FACETS];
     const int count = mirror_facets(left_half, sizeof left_half / sizeof left_half[0], facets);
     BITMAP* sheet = new_canvas(190, 60);
-    for (int n = 0; n < FRAMES; n++) {
-        BITMAP* small = ship_art(small_ship, facets, count, n);
-        open_nozzle(small);
-        place_cell(sheet, small, CELL_PITCH * n + 1, small_ship.y);
-        destroy_bitmap(small);
-        BITMAP* large = ship_art(large_ship, facets, count, n);
-        place_cell(sheet, large, CELL_PITCH * n + 1, large_ship.y);
-        destroy_bitmap(large);
+    for (const ShipRow& row : ship_rows) {
+        for (int n = 0; n <= SHIP_BANK_FRAMES; n++) {
+            const SheetCell cell = ship_frame_cell(row, n);
+            BITMAP* art = ship_art(cell, facets, count, n);
+            if (&row == &small_ship)
+                open_nozzle(art);
+            place_cell(sheet, art, {cell, CUT_AS_STORED});
+            destroy_bitmap(art);
+        }
     }
-    save_sheet(gfx_directory, "player.bmp", sheet);
+    save_sheet(gfx_directory, PLAYER_SHEET, sheet);
 }

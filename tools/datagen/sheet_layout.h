@@ -1,17 +1,19 @@
 #pragma once
 
+#include "sprites/sheet_cells.h"
+
 #include <allegro.h>
 
 #include <string>
 
-// How the game mirrors a cell when it cuts it. Art is drawn the way the
-// game shows it and stored mirrored back, so a mirrored cut shows it right.
-enum CellMirror { AS_SHOWN, SHOWN_LEFT_RIGHT, SHOWN_TOP_BOTTOM, SHOWN_HALF_TURN };
-
-// Copies `art` (its full size is the cell) into the sheet at (x, y).
-void place_cell(BITMAP* sheet, BITMAP* art, int x, int y, CellMirror mirror = AS_SHOWN);
+// A blank canvas of the cell's size for its art.
+BITMAP* cell_canvas(const SheetCell& cell);
+// Copies `art`, drawn the way the game shows `cut`, into the cut's cell,
+// turned back the way the cut turns it. The art must be the cell's size.
+void place_cell(BITMAP* sheet, BITMAP* art, const SheetCut& cut);
 // Outlines the art, places it and destroys it.
-void place_outlined(BITMAP* sheet, BITMAP* art, int x, int y, CellMirror mirror = AS_SHOWN);
+void place_outlined(BITMAP* sheet, BITMAP* art, const SheetCut& cut);
 
-// Saves an 8-bit sheet with the game's stage-1 palette and destroys it.
-void save_sheet(const std::string& gfx_directory, const char* name, BITMAP* sheet);
+// Saves an 8-bit sheet with the game's stage-1 palette under the name the
+// game opens it by, and destroys it. `gfx_directory` ends in a separator.
+void save_sheet(const std::string& gfx_directory, const char* game_path, BITMAP* sheet);

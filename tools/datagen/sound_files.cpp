@@ -4,6 +4,7 @@
 #include "sound_recipes.h"
 #include "wav_file.h"
 
+#include "core/data_files.h"
 #include "sound/ambience_tables.h"
 #include "sound/effects.h"
 
@@ -25,7 +26,7 @@ void write_recipes(const std::string& directory, std::span<const SoundRecipe> re
             std::exit(1);
         }
         made[index] = true;
-        const std::string path = directory + names[recipe.id] + ".wav";
+        const std::string path = directory + names[recipe.id] + WAVE_EXTENSION;
         if (!write_wav(path.c_str(), to_pcm16(render_sound(recipe)), 1, SYNTH_RATE)) {
             std::fprintf(stderr, "datagen: cannot write %s\n", path.c_str());
             std::exit(1);
@@ -43,7 +44,8 @@ void write_recipes(const std::string& directory, std::span<const SoundRecipe> re
 
 void write_sound_files(const char* run_directory)
 {
-    const std::string wavs = std::string(run_directory) + "/wavs/";
-    write_recipes(wavs, effect_recipes(), effect_names, FIRST_EFFECT, LAST_EFFECT - FIRST_EFFECT + 1);
-    write_recipes(wavs + "ambi/", ambience_recipes(), ambience_names, 0, AMBIENCE_SAMPLE_COUNT);
+    const std::string run = std::string(run_directory) + "/";
+    write_recipes(run + EFFECT_DIRECTORY, effect_recipes(), effect_names, FIRST_EFFECT,
+                  LAST_EFFECT - FIRST_EFFECT + 1);
+    write_recipes(run + AMBIENCE_DIRECTORY, ambience_recipes(), ambience_names, 0, AMBIENCE_SAMPLE_COUNT);
 }

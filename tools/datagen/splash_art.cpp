@@ -3,6 +3,8 @@
 #include "indexed_image.h"
 #include "lettering.h"
 
+#include "core/data_files.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -271,14 +273,14 @@ void write_splash_pictures(const char* gfx_directory)
     draw_centred_title(splash, "VORANTINE", 28, 6, title_fill);
     draw_centred_title(splash, "TANDELMORIX", 86, 6, title_fill);
     draw_centred_title(splash, "ONE SHIP  TWO BATTLEFIELDS", 150, 2, subtitle_fill);
-    save_indexed((directory + "/splash.bmp").c_str(), splash, palette);
+    save_indexed((directory + gfx_file_name(SPLASH_FILE)).c_str(), splash, palette);
     destroy_bitmap(splash);
 
     BITMAP* wait = notice("PLEASE WAIT", 2, 170, 32);
-    save_indexed((directory + "/wait.bmp").c_str(), wait, palette);
+    save_indexed((directory + gfx_file_name(WAIT_FILE)).c_str(), wait, palette);
     destroy_bitmap(wait);
 
     BITMAP* press = notice("PRESS SPACE", 3, 230, 44);
-    save_indexed((directory + "/press.bmp").c_str(), press, palette);
+    save_indexed((directory + gfx_file_name(PRESS_FILE)).c_str(), press, palette);
     destroy_bitmap(press);
 }

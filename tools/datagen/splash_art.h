@@ -1,5 +1,6 @@
 #pragma once
 
-// The title picture and its two notices, sharing one palette of their own:
-// gfx/splash.bmp, gfx/wait.bmp and gfx/press.bmp under `gfx_directory`.
+// The title picture and its two notices, sharing one palette of their own,
+// under the names the game opens them by in `gfx_directory` (which ends in
+// a separator).
 void write_splash_pictures(const char* gfx_directory);

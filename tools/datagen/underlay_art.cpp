@@ -4,6 +4,8 @@
 #include "indexed_image.h"
 #include "sheet_layout.h"
 
+#include "core/data_files.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -248,7 +250,7 @@ void draw_landmark(BITMAP* canvas, const LandmarkPlace& place, const HullColours
     }
 }
 
-void write_underlay(const std::string& gfx_directory, const char* name, int side, uint32_t seed)
+void write_underlay(const std::string& gfx_directory, const char* game_path, int side, uint32_t seed)
 {
     const HullColours& colours = hull_colours[side];
     BITMAP* canvas = blank_image(WIDTH, HEIGHT + 2 * MARGIN, GROUND);
@@ -261,13 +263,13 @@ void write_underlay(const std::string& gfx_directory, const char* name, int side
     BITMAP* picture = blank_image(WIDTH, HEIGHT, GROUND);
     blit(canvas, picture, 0, MARGIN, 0, 0, WIDTH, HEIGHT);
     destroy_bitmap(canvas);
-    save_sheet(gfx_directory, name, picture);
+    save_sheet(gfx_directory, game_path, picture);
 }
 
 } // namespace
 
 void write_underlays(const std::string& gfx_directory)
 {
-    write_underlay(gfx_directory, "underlay.bmp", 0, 0x5eed1u);
-    write_underlay(gfx_directory, "underlay2.bmp", 1, 0x5eed2u);
+    write_underlay(gfx_directory, UNDERLAY_FILE, 0, 0x5eed1u);
+    write_underlay(gfx_directory, UNDERLAY2_FILE, 1, 0x5eed2u);
 }

@@ -1,5 +1,7 @@
 #include "game_recording.h"
 
+#include "input_source.h"
+
 #include "core/angles.h"
 #include "core/game_state.h"
 #include "core/settings_file.h"
@@ -7,6 +9,7 @@
 #include "game/play_step.h"
 #include "game/prepare_graphics.h"
 #include "game/settings.h"
+#include "player/player.h"
 #include "sound/sound_init.h"
 
 #include <allegro.h>
@@ -15,6 +18,9 @@
 #include <string>
 
 namespace {
+
+// Longer than any render.
+constexpr int ALWAYS_PROTECTED = 1000000;
 
 std::vector<TimedRequest>* recording;
 int recording_tick;
@@ -55,7 +61,10 @@ std::vector<TimedRequest> record_game(const RecordingOptions& options)
     game.stage = options.stage;
     game.pending_ticks = 0;
     new_game();
+    InputSource input = options.random_player ? InputSource::random_player(*options.random_player) : InputSource::idle();
     for (; recording_tick < options.ticks; recording_tick++) {
+        press_actions(input.next().held);
+        player.invulnerable = ALWAYS_PROTECTED;
         const TickResult tick = play_step([] { return false; });
         if (!tick.keep_running)
             break;

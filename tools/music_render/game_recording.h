@@ -2,12 +2,16 @@
 
 #include "mixer.h"
 
+#include <optional>
 #include <vector>
 
 struct RecordingOptions {
     int stage = 1;
     unsigned seed = 0;
     int ticks = 0;
+    // The simulator's random player with this seed at the keys; without it
+    // nothing is pressed.
+    std::optional<unsigned> random_player;
 };
 
 // Sets up what a game needs without a window, in the game's start-up order:
@@ -20,7 +24,7 @@ struct RecordingOptions {
 void start_recording_game(bool effects);
 
 // Seeds the random generator, starts a game at the stage and runs its ticks
-// without input as the game loop does when it is behind (logic, then the
-// frame the hit test needs), keeping every request of every tick. Stops
-// early if the game ends.
+// as the game loop does when it is behind (logic, then the frame the hit
+// test needs), keeping every request of every tick. The ship is kept
+// protected, so the game and its music last the whole render.
 std::vector<TimedRequest> record_game(const RecordingOptions& options);

@@ -30,9 +30,11 @@ struct Arguments {
 [[noreturn]] void usage(const char* program)
 {
     std::fprintf(stderr,
-                 "usage: %s [--stage 1|2] [--seed N] [--seconds N] [--effects] [--run-dir DIR] OUTPUT.wav\n"
+                 "usage: %s [--stage 1|2] [--seed N] [--seconds N] [--effects] [--random-input N]\n"
+                 "       [--run-dir DIR] OUTPUT.wav\n"
                  "  Plays a stage's music from the seed (and with --effects the sounds of\n"
-                 "  the game running without input) into a 44.1 kHz stereo wave file.\n",
+                 "  the game) into a 44.1 kHz stereo wave file. --random-input N puts the\n"
+                 "  simulator's random player at the keys; otherwise nothing is pressed.\n",
                  program);
     std::exit(2);
 }
@@ -51,6 +53,8 @@ Arguments parse(int argc, char** argv)
             arguments.recording.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         else if (std::strcmp(option, "--seconds") == 0 && has_value)
             arguments.seconds = std::atoi(argv[++i]);
+        else if (std::strcmp(option, "--random-input") == 0 && has_value)
+            arguments.recording.random_player = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         else if (std::strcmp(option, "--run-dir") == 0 && has_value)
             arguments.run_directory = argv[++i];
         else if (option[0] != '-' && arguments.output.empty())

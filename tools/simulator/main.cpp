@@ -1,8 +1,11 @@
 // The game without a window, sound or timer: the real tick and frame code
 // run as fast as they can for a number of ticks, and a JSON summary of the
-// final state and the time each tick took is printed on stdout.
+// final state and the time each tick took is printed on stdout. A run can
+// also be recorded as a script that replays it, and traced.
 #include "input_source.h"
 #include "options.h"
+#include "run_outcome.h"
+#include "state_trace.h"
 #include "tick_timings.h"
 
 #include "core/angles.h"
@@ -57,6 +60,29 @@ void start_headless_game(const SimulatorOptions& options)
     game.stage = game.start_stage;
     game.pending_ticks = 0;
     new_game();
+    if (options.weapons)
+        for (int w : {PRIMARY, SECONDARY}) {
+            player.weapon_kind[w] = options.weapons->kind[w];
+            player.weapon_power[w] = options.weapons->power[w];
+        }
+}
+
+// What a recorded script says about the run that made it.
+std::string recording_header(const SimulatorOptions& options)
+{
+    std::string header = "vt_simulator run: seed " + std::to_string(options.seed) + ", stage " +
+                         std::to_string(options.stage) + ", difficulty " + std::to_string(options.difficulty);
+    if (options.random_input_seed)
+        header += ", random player " + std::to_string(*options.random_input_seed);
+    if (options.autopilot_seed)
+        header += ", autopilot " + std::to_string(*options.autopilot_seed);
+    return header + ", shown every " + std::to_string(options.show_every);
+}
+
+int cannot_write(const std::string& path)
+{
+    std::fprintf(stderr, "vt_simulator: cannot write %s\n", path.c_str());
+    return 1;
 }
 
 bool dump_frame(const std::string& path)
@@ -65,7 +91,7 @@ bool dump_frame(const std::string& path)
     return save_bitmap(path.c_str(), frame_buffer, palette) == 0;
 }
 
-void print_summary(const SimulatorOptions& options, int ticks_run, const TablePeaks& peaks,
+void print_summary(const SimulatorOptions& options, int ticks_run, const TablePeaks& peaks, const RunOutcome& outcome,
                    const TickTimings& logic, const TickTimings& drawing)
 {
     std::printf("{\"ticks\": %d, \"seed\": %d, \"checksum\": \"%016" PRIx64 "\", ", ticks_run, options.seed,
@@ -79,7 +105,9 @@ void print_summary(const SimulatorOptions& options, int ticks_run, const TablePe
                     peaks.peak.at(table.name));
         separator = ", ";
     }
-    std::printf("}, \"logic_us\": ");
+    std::printf("}, ");
+    outcome.print_json(stdout);
+    std::printf(", \"logic_us\": ");
     logic.print_json(stdout);
     std::printf(", \"draw_us\": ");
     drawing.print_json(stdout);
@@ -99,6 +127,8 @@ int main(int argc, char** argv)
         input = InputSource::from_file(options->input_file);
     else if (options->random_input_seed)
         input = InputSource::random_player(*options->random_input_seed);
+    else if (options->autopilot_seed)
+        input = InputSource::autopilot(*options->autopilot_seed);
     if (!input)
         return 2;
 
@@ -110,14 +140,21 @@ int main(int argc, char** argv)
     start_headless_game(*options);
 
     TablePeaks peaks;
+    RunOutcome outcome;
     TickTimings logic;
     TickTimings drawing;
+    StateTrace trace;
+    InputRecording recording(recording_header(*options));
     peaks.update();
     int ticks_run = 0;
     bool running = true;
+    bool dumped = false;
     while (running && ticks_run < options->ticks) {
         ticks_run++;
-        press_actions(input->next());
+        TickInput tick_input = input->next();
+        tick_input.shown = tick_input.shown && ticks_run % options->show_every == 0;
+        press_actions(tick_input.held);
+        recording.add(tick_input);
         for (const SpawnRequest& spawn : options->spawns)
             if (spawn.tick == ticks_run && !spawn_enemy(spawn))
                 std::fprintf(stderr, "vt_simulator: no room for the enemy spawned on tick %d (a full side, or a boss "
@@ -127,19 +164,37 @@ int main(int argc, char** argv)
             player.invulnerable = ALWAYS_PROTECTED;
 
         StepTimes times;
-        const TickResult tick = play_step([&] { return ticks_run % options->show_every == 0; }, &times);
+        const TickResult tick = play_step([&] { return tick_input.shown; }, &times);
         running = tick.keep_running;
+        outcome.update(running);
+        if (StateTrace::due(ticks_run))
+            trace.add(ticks_run, state_checksum());
         peaks.update();
         logic.add(times.logic);
         if (tick.stage_transition)
             continue;
         drawing.add(times.frame);
 
-        if (options->dump_tick == ticks_run && !dump_frame(options->dump_file)) {
-            std::fprintf(stderr, "vt_simulator: cannot write %s\n", options->dump_file.c_str());
-            return 1;
+        if (options->dump_tick == ticks_run) {
+            if (!dump_frame(options->dump_file))
+                return cannot_write(options->dump_file);
+            dumped = true;
         }
     }
-    print_summary(*options, ticks_run, peaks, logic, drawing);
+    if (options->dump_tick && !dumped) {
+        if (ticks_run < *options->dump_tick)
+            std::fprintf(stderr, "vt_simulator: the game ended after tick %d, before --dump-frame tick %d\n",
+                         ticks_run, *options->dump_tick);
+        else
+            std::fprintf(stderr, "vt_simulator: tick %d moves to the next stage and draws no frame to dump\n",
+                         *options->dump_tick);
+        return 2;
+    }
+    trace.finish(ticks_run, state_checksum());
+    if (!options->trace_file.empty() && !trace.save(options->trace_file))
+        return cannot_write(options->trace_file);
+    if (!options->record_file.empty() && !recording.save(options->record_file))
+        return cannot_write(options->record_file);
+    print_summary(*options, ticks_run, peaks, outcome, logic, drawing);
     return 0;
 }

@@ -9,10 +9,14 @@ namespace {
 
 const char* const usage =
     "usage: vt_simulator [--seed N] [--difficulty 0..2] [--stage 1..2] [--ticks N]\n"
-    "                    [--input FILE | --random-input N] [--show-every K]\n"
+    "                    [--input FILE | --random-input N | --autopilot N] [--show-every K]\n"
     "                    [--dump-frame TICK FILE] [--invulnerable]\n"
+    "                    [--trace FILE] [--record-input FILE]\n"
     "                    [--spawn TYPE,SIDE,X,Y[,TICK]]...\n"
+    "                    [--weapons KIND,POWER,KIND,POWER]\n"
     "Runs the game headless for N ticks and prints a JSON summary.\n"
+    "--weapons arms the ship from the start: the primary weapon's kind 0..3\n"
+    "and power 0..5, then the secondary's.\n"
     "--spawn places an enemy at pixel (X, Y) of playfield SIDE just before\n"
     "tick TICK (default 1); TYPE is its number or one of the names below.\n"
     "A boss (boss_carrier, boss_core, boss_orbit, boss_swap) enters as its\n"
@@ -30,6 +34,25 @@ bool parse_int(const char* text, int low, int high, int& out)
 }
 
 } // namespace
+
+std::optional<ShipWeapons> parse_weapons(const std::string& text)
+{
+    ShipWeapons weapons{};
+    int* const fields[] = {&weapons.kind[0], &weapons.power[0], &weapons.kind[1], &weapons.power[1]};
+    const int highest[] = {3, 5, 3, 5};
+    size_t start = 0;
+    for (int i = 0; i < 4; i++) {
+        const size_t comma = text.find(',', start);
+        const bool last = i == 3;
+        if (last != (comma == std::string::npos))
+            return std::nullopt;
+        const std::string part = text.substr(start, last ? std::string::npos : comma - start);
+        if (!parse_int(part.c_str(), 0, highest[i], *fields[i]))
+            return std::nullopt;
+        start = comma + 1;
+    }
+    return weapons;
+}
 
 std::optional<SimulatorOptions> parse_options(int argc, char** argv)
 {
@@ -55,6 +78,10 @@ std::optional<SimulatorOptions> parse_options(int argc, char** argv)
             int seed = 0;
             ok = number(0, 0x7fffffff, seed);
             options.random_input_seed = static_cast<unsigned>(seed);
+        } else if (!std::strcmp(option, "--autopilot")) {
+            int seed = 0;
+            ok = number(0, 0x7fffffff, seed);
+            options.autopilot_seed = static_cast<unsigned>(seed);
         } else if (!std::strcmp(option, "--dump-frame") && i + 2 < argc) {
             int tick = 0;
             ok = number(1, 100000000, tick);
@@ -67,12 +94,25 @@ std::optional<SimulatorOptions> parse_options(int argc, char** argv)
             ok = spawn.has_value();
             if (spawn)
                 options.spawns.push_back(*spawn);
-        }
+        } else if (!std::strcmp(option, "--weapons") && has_value) {
+            options.weapons = parse_weapons(argv[++i]);
+            ok = options.weapons.has_value();
+        } else if (!std::strcmp(option, "--trace") && has_value)
+            options.trace_file = argv[++i];
+        else if (!std::strcmp(option, "--record-input") && has_value)
+            options.record_file = argv[++i];
         else
             ok = false;
     }
-    if (ok && !options.input_file.empty() && options.random_input_seed) {
-        std::fputs("vt_simulator: --input and --random-input exclude each other\n", stderr);
+    const int players = !options.input_file.empty() + options.random_input_seed.has_value() +
+                        options.autopilot_seed.has_value();
+    if (ok && players > 1) {
+        std::fputs("vt_simulator: --input, --random-input and --autopilot exclude each other\n", stderr);
+        ok = false;
+    }
+    if (ok && options.dump_tick && *options.dump_tick > options.ticks) {
+        std::fprintf(stderr, "vt_simulator: --dump-frame tick %d is beyond the run of %d ticks\n", *options.dump_tick,
+                     options.ticks);
         ok = false;
     }
     if (!ok) {

@@ -6,6 +6,14 @@
 #include <string>
 #include <vector>
 
+struct ShipWeapons {
+    int kind[2];
+    int power[2];
+};
+
+// "KIND,POWER,KIND,POWER": the primary weapon, then the secondary.
+std::optional<ShipWeapons> parse_weapons(const std::string& text);
+
 struct SimulatorOptions {
     int seed = 0;
     int difficulty = 1;
@@ -13,11 +21,16 @@ struct SimulatorOptions {
     int ticks = 1000;
     std::string input_file;
     std::optional<unsigned> random_input_seed;
+    std::optional<unsigned> autopilot_seed;
     int show_every = 1;
     std::optional<int> dump_tick;
     std::string dump_file;
     bool invulnerable = false;
     std::vector<SpawnRequest> spawns;
+    std::string trace_file;
+    std::string record_file;
+    // Kind and power of the primary and the secondary weapon at the start.
+    std::optional<ShipWeapons> weapons;
 };
 
 // Parses the command line; on a mistake prints the usage and returns nothing.

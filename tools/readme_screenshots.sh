@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Photographs the title menu for the README: the built game runs from a copy
-# of its run directory in a private X server, is taken past the press-space
-# screen, and the whole screen is saved as a PNG.
-#   tools/title_menu_screenshot.sh [BUILD_DIR] [OUTPUT]
-# BUILD_DIR defaults to build/release (made by ./vt.sh play or test),
-# OUTPUT to docs/title_menu.png.
+# Photographs the game for the README: the built game runs from a copy of
+# its run directory in a private X server, is taken past the press-space
+# screen to the title menu (docs/title_menu.png), then into a game on
+# stage 1 played with autofire and a little steering (docs/play.png, taken
+# once the first waves are in).
+#   tools/readme_screenshots.sh [BUILD_DIR]
+# BUILD_DIR defaults to build/release (made by ./vt.sh play or test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/release}")
-output=${2:-docs/title_menu.png}
+menu_picture=docs/title_menu.png
+play_picture=docs/play.png
+# Seconds of play before the picture: the first waves are in by then.
+PLAY_SECONDS=10
 [[ -x $build/src/vorantine ]] || { echo "no game built in $build" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -42,17 +46,30 @@ menu_shown() {
     [[ $top_left == "$bottom_right" && $top_left != "srgb(0,0,0)" ]]
 }
 
+press() { xdotool keydown "$1" sleep "$2" keyup "$1"; }
+
 # Space passes the press-space screen; a press while start-up still runs is
 # lost, so it is repeated until the menu shows.
 for attempt in $(seq 60); do
     grab
-    if menu_shown; then
-        convert "xwd:$work/screen.xwd" "$output"
-        echo "wrote $output"
-        exit 0
-    fi
-    xdotool keydown space sleep 0.08 keyup space
+    menu_shown && break
+    press space 0.08
     sleep 0.5
 done
-echo "the title menu did not show" >&2
-exit 1
+menu_shown || { echo "the title menu did not show" >&2; exit 1; }
+convert "xwd:$work/screen.xwd" "$menu_picture"
+echo "wrote $menu_picture"
+
+# START GAME is highlighted; the menu ignores keys for a moment at first.
+sleep 1
+press Return 0.08
+sleep 2
+press a 0.08
+for ((second = 0; second < PLAY_SECONDS; second += 2)); do
+    press Left 0.5
+    press Right 1
+    sleep 0.5
+done
+grab
+convert "xwd:$work/screen.xwd" "$play_picture"
+echo "wrote $play_picture"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The settings file's text is kept as the player left it; only the values
+// the game writes back are put into it.
+
+struct SettingValue {
+    std::string key;
+    int value;
+};
+
+// `text` with every key of `values` set in `section`. Each key's line is
+// found as the library's reader finds it: the first line of that name, in
+// any header of that section, names and sections compared without case. A
+// found line becomes "key = value" with its own line ending; a key not found
+// is added after the last setting of the first such section, or in a new
+// section at the end. Every other byte of the text stays as it was.
+std::string with_settings(std::string_view text, std::string_view section, const std::vector<SettingValue>& values);

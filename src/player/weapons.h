@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+// The ship's two weapons and its charge. The primary weapon fires into the
+// ship's own playfield, the secondary into the other one at the same
+// position; a capsule sets each weapon's kind and raises its power 0..5.
+// Nothing fires while a side swap runs.
+
+enum PrimaryKind : int32_t {
+    PRIMARY_TWIN_CANNON = 0,
+    PRIMARY_BEAM = 1,
+    PRIMARY_RING_GUN = 2,
+    // Aimed shots at the nearest enemy, with twin shots in between.
+    PRIMARY_AIMED_SHOTS = 3,
+};
+
+enum SecondaryKind : int32_t {
+    SECONDARY_HEAVY_SHOT = 0,
+    SECONDARY_LIGHTNING = 1,
+    SECONDARY_BOMB = 2,
+    SECONDARY_STREAM = 3,
+};
+
+// How many enemies a released charge can aim its seekers at.
+constexpr int TARGET_LIST_LENGTH = 10;
+
+// Called with fire held, no charge, and the weapon's delay run out.
+void fire_primary();
+void fire_secondary();
+// The twin cannon's angled pairs, fired on the ticks after each twin shot
+// as its delay runs down; called on every tick without charge.
+void fire_side_shots();
+// Lets go of the charge: seekers in the own playfield and, from 300 up, a
+// charge wave in the other.
+void release_charge();
+// The enemy slots of `side` nearest to (x, y), nearest first, padded with
+// -1.
+void pick_targets(int side, int (&targets)[TARGET_LIST_LENGTH], int x, int y);
+// One aimed shot of the primary kind 3, from the ship along `angle`.
+void launch_aimed_shot(int angle);

@@ -1,0 +1,125 @@
+#include "projectiles/pickup_drawing.h"
+
+#include "core/angles.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "display/effect_drawing.h"
+#include "player/pickups.h"
+#include "sprites/sprite_sets.h"
+
+#include <algorithm>
+
+namespace {
+
+// One third and one sixth of a turn.
+constexpr int THIRD_TURN = 341;
+constexpr int SIXTH_TURN = 170;
+constexpr int PULSE_TICKS = 16;
+
+// The animation phase of one call: the spin, opposite in the two
+// playfields, and two pulses half a cycle apart.
+struct Phase {
+    int spin[SIDE_COUNT];
+    int pulse1, pulse2;
+};
+
+Phase phase_of(int t)
+{
+    return {{(32 * t) & ANGLE_MASK, (-32 * t) & ANGLE_MASK}, t % PULSE_TICKS, (t + PULSE_TICKS / 2) % PULSE_TICKS};
+}
+
+// The explosion frame `frame` of colour set `set`, centred on (u, v).
+void spark(BITMAP* target, int set, int frame, int u, int v)
+{
+    draw_trans_centred(target, explode_rle[set][frame], u, v);
+}
+
+// Kind 0: a triangle of sparks spinning one way around a smaller one
+// spinning the other.
+void draw_twin_emblem(BITMAP* target, int px, int py, int s)
+{
+    const int frame = 3 + random_below(3);
+    for (int i = 0; i < 3; i++)
+        spark(target, 0, frame, px + angle_x(i * THIRD_TURN + s, 12), py + angle_y(i * THIRD_TURN + s, 12));
+    for (int i = 0; i < 3; i++) {
+        const int a = ANGLE_FULL_TURN - (i * THIRD_TURN + s);
+        spark(target, 0, frame, px + angle_x(a, 6), py + angle_y(a, 6));
+    }
+}
+
+// Kind 1: rings that grow from the centre over 16 ticks, a filled disc
+// while small and an outline that brightens as it widens.
+void draw_pulse_ring(BITMAP* target, int px, int py, int p)
+{
+    constexpr int colours[] = {17, 49, 113, 209};
+    constexpr int LAST_COLOUR = 3;
+    const int fill = std::max(p - 6, 1);
+    const int outline = p >= 12 ? p - 12 : 0;
+    if (fill <= LAST_COLOUR)
+        circlefill(target, px, py, p, colours[fill]);
+    if (outline <= LAST_COLOUR)
+        circle(target, px, py, p, colours[outline]);
+}
+
+// Kind 2: three small rings orbiting a large one along its rim.
+void draw_ring_emblem(BITMAP* target, int px, int py, int s)
+{
+    const int big = 10 + random_below(3);
+    draw_trans_square(target, green_rings[big], px, py);
+    const int small = 5 + random_below(3);
+    for (int i = 0; i < 3; i++)
+        draw_trans_square(target, green_rings[small], px + angle_x(i * THIRD_TURN + s, big),
+                          py + angle_y(i * THIRD_TURN + s, big));
+}
+
+// Kind 3: two rings of six sparks shrinking towards the centre, turning
+// opposite ways.
+void draw_closing_sparks(BITMAP* target, int px, int py, int s, const Phase& phase)
+{
+    const int q1 = PULSE_TICKS - phase.pulse1;
+    const int q2 = PULSE_TICKS - phase.pulse2;
+    const int frame1 = std::max(3 + random_below(3) - q1 / 5, 1);
+    for (int i = 0; i < 6; i++)
+        spark(target, 2, frame1, px + angle_x(i * SIXTH_TURN + s, q1), py + angle_y(i * SIXTH_TURN + s, q1));
+    const int frame2 = std::max(3 + random_below(3) - q2 / 5, 1);
+    for (int i = 0; i < 6; i++) {
+        const int a = i * SIXTH_TURN - s + ANGLE_FULL_TURN;
+        spark(target, 2, frame2, px + angle_x(a, q2), py + angle_y(a, q2));
+    }
+}
+
+void draw_pickup(int side, const Pickup& p, const Phase& phase)
+{
+    BITMAP* target = display[side];
+    const int px = p.x / UNITS_PER_PIXEL;
+    const int py = p.y / UNITS_PER_PIXEL;
+    const int s = phase.spin[side];
+    // Any other kind draws nothing.
+    switch (p.kind) {
+    case 0:
+        draw_twin_emblem(target, px, py, s);
+        break;
+    case 1:
+        draw_pulse_ring(target, px, py, phase.pulse1);
+        draw_pulse_ring(target, px, py, phase.pulse2);
+        break;
+    case 2:
+        draw_ring_emblem(target, px, py, s);
+        break;
+    case 3:
+        draw_closing_sparks(target, px, py, s, phase);
+        break;
+    }
+}
+
+} // namespace
+
+void draw_pickups()
+{
+    const TranslucentMode translucent;
+    const Phase phase = phase_of(game.tick_count);
+    for (int side = 0; side < SIDE_COUNT; side++)
+        for (const Pickup& p : pickups[side])
+            if (p.active)
+                draw_pickup(side, p, phase);
+}
