@@ -234,7 +234,10 @@ TEST_F(EnemyDrawing, EnemiesAreDrawnOnShownFramesOnly)
     player.invulnerable = 1000;
     player.x = 60000;
     player.y = 400000;
-    create_enemy(1, ENEMY_SWOOPER, CX * 1000, CY * 1000, 256, 0, 0);
+    // A new enemy keeps the speeds its slot last held; level flight shows
+    // the level body.
+    const int slot = create_enemy(1, ENEMY_SWOOPER, CX * 1000, CY * 1000, 256, 0, 0);
+    enemies[1][slot].x_speed = 0;
 
     const RLE_SPRITE* level_swooper = s_enemy_rles[5];
     clear_to_color(display_whole, 0);
