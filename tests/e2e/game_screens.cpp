@@ -13,6 +13,14 @@ constexpr int WAIT_LEFT = 440;
 constexpr int WAIT_TOP = 300;
 constexpr int PRESS_LEFT = 390;
 constexpr int PRESS_TOP = 320;
+// The menu's highlight bar: the top of the first item's bar and the step
+// from one item to the next.
+constexpr int FIRST_BAR_TOP = 195;
+constexpr int ITEM_STEP = 30;
+
+struct Probe {
+    int x, y, colour;
+};
 
 // The splash picture with one of its notices drawn over it, both read
 // through the splash's own palette.
@@ -61,6 +69,26 @@ bool shows_colour(const Screenshot& shot, const RGB* palette, int x, int y, int 
 {
     const RGB& colour = palette[index];
     return close_to(shot.at(x, y), widen_component(colour.r), widen_component(colour.g), widen_component(colour.b));
+}
+
+bool showing_menu_on(const Screenshot& shot, const RGB* palette, int selection)
+{
+    const int bar_top = FIRST_BAR_TOP + ITEM_STEP * selection;
+    const Probe probes[] = {
+        {320, 20, 13},           // centre stripe
+        {375, 177, 145},         // menu panel, top and bottom rows
+        {375, 350, 145},
+        {375, bar_top - 2, 0},   // gap above the highlight bar
+        {375, bar_top + 10, 81}, // highlight bar
+        {55, 210, 97},           // high-score header
+        {55, 300, 161},          // high-score rows, no record marked
+        {146, 300, 0},           // divider between labels and scores
+        {365, 435, 113},         // credit bar
+    };
+    for (const Probe& p : probes)
+        if (!shows_colour(shot, palette, p.x, p.y, p.colour))
+            return false;
+    return true;
 }
 
 bool shows_text(const Screenshot& shot, const RGB* palette, const ScreenText& line)

@@ -11,6 +11,10 @@ bool showing_press_space_screen(const Screenshot& shot);
 // Whether the screen shows palette entry `index` of `palette` at (x, y).
 bool shows_colour(const Screenshot& shot, const RGB* palette, int x, int y, int index);
 
+// The title menu with item `selection` (a MenuItem) highlighted: a few
+// pixels of every panel, read through `palette`.
+bool showing_menu_on(const Screenshot& shot, const RGB* palette, int selection);
+
 enum class TextAlign { LEFT, RIGHT, CENTRE };
 
 // A line of text as the game draws it in its own font: anchored at (x, y)

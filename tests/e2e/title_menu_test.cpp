@@ -21,10 +21,6 @@ constexpr int TAP_MS = 80;
 
 using Seen = std::function<bool(const Screenshot&)>;
 
-struct Probe {
-    int x, y, colour;
-};
-
 class TitleMenu : public GameSession {
 protected:
     void SetUp() override
@@ -36,28 +32,10 @@ protected:
 
     const RGB* palette_of(int stage) const { return stage_palettes[stage - 1]; }
 
-    // The menu with `selection` highlighted: a few pixels of every panel.
     Seen menu_on(int selection, int stage = 1) const
     {
         const RGB* palette = palette_of(stage);
-        return [palette, selection](const Screenshot& shot) {
-            const int bar_top = 195 + 30 * selection;
-            const Probe probes[] = {
-                {320, 20, 13},           // centre stripe
-                {375, 177, 145},         // menu panel, top and bottom rows
-                {375, 350, 145},
-                {375, bar_top - 2, 0},   // gap above the highlight bar
-                {375, bar_top + 10, 81}, // highlight bar
-                {55, 210, 97},           // high-score header
-                {55, 300, 161},          // high-score rows, no record marked
-                {146, 300, 0},           // divider between labels and scores
-                {365, 435, 113},         // credit bar
-            };
-            for (const Probe& p : probes)
-                if (!shows_colour(shot, palette, p.x, p.y, p.colour))
-                    return false;
-            return true;
-        };
+        return [palette, selection](const Screenshot& shot) { return showing_menu_on(shot, palette, selection); };
     }
 
     Seen text(const ScreenText& line, int stage = 1) const

@@ -164,7 +164,7 @@ std::string script_file(const std::string& actions, int ticks)
     return path;
 }
 
-// The frame a run dumps on its last tick.
+// The frame a run dumps on its last tick; the caller destroys it.
 BITMAP* dumped_frame(std::vector<std::string> arguments, int tick)
 {
     char path[] = "/tmp/vt-frame-XXXXXX.bmp";

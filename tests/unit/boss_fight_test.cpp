@@ -8,6 +8,7 @@
 // shot every 24 ticks into the other, each striking a boss body whose hit
 // box reaches into that playfield.
 #include "display_fixture.h"
+#include "held_keys_fixture.h"
 #include "sprite_test_support.h"
 
 #include "core/angles.h"
@@ -93,10 +94,12 @@ int twin_cannon_ticks(int hp)
     return TWIN_SHOT_TICKS * (hp / (TWIN_SHOTS * TWIN_SHOT_DAMAGE) + 1);
 }
 
-class BossFight : public testing::Test {
+// Nothing held: the ship stays where the fight puts it.
+class BossFight : public HeldKeys {
 protected:
     void SetUp() override
     {
+        HeldKeys::SetUp();
         init_trig_tables();
         prepare_sprite_sets_once();
         fresh_display();
@@ -109,12 +112,15 @@ protected:
     {
         boss = BossState{};
         set_config_file("");
+        HeldKeys::TearDown();
     }
 
     static void start_stage(int stage)
     {
         game.stage = stage;
         game.difficulty = 1;
+        // The pacing phase runs on from game to game; each fight starts
+        // from the same one.
         game.tick_count = 0;
         player.side = 0;
         new_game();

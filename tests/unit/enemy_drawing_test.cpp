@@ -7,6 +7,7 @@
 #include "display/hit_test.h"
 #include "display_fixture.h"
 #include "enemies/enemies.h"
+#include "game/entity_tables.h"
 #include "game/frame.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
@@ -225,19 +226,20 @@ TEST_F(EnemyDrawing, ABigEngineGlowHurts)
 TEST_F(EnemyDrawing, EnemiesAreDrawnOnShownFramesOnly)
 {
     // Nothing else in flight, no message over the playfields.
-    clear_clouds();
-    clear_enemy_bullets();
+    clear_entity_tables();
     game.stage_intro_timer = 0;
     game.stage_complete_timer = 0;
     game.game_over_timer = 0;
-    player.alive = 1;
+    game.stage = 1;
+    player = Player{};
     player.invulnerable = 1000;
     player.x = 60000;
     player.y = 400000;
-    // A new enemy keeps the speeds its slot last held; level flight shows
-    // the level body.
     const int slot = create_enemy(1, ENEMY_SWOOPER, CX * 1000, CY * 1000, 256, 0, 0);
+    // A freed slot keeps its last speeds until its creator sets them; level
+    // flight is none sideways.
     enemies[1][slot].x_speed = 0;
+    enemies[1][slot].y_speed = 0;
 
     const RLE_SPRITE* level_swooper = s_enemy_rles[5];
     clear_to_color(display_whole, 0);
