@@ -410,6 +410,49 @@ TEST(Simulator, TheFrameDumpShowsTheCarrierAndItsHealthBar)
     destroy_bitmap(frame);
 }
 
+struct BossFightRun {
+    const char* boss;
+    const char* stage;
+    int hp;
+    // Ticks before its hit points can be reached, and after they are gone
+    // until it has gone.
+    int entry, death;
+    // What the summary shows once it has gone.
+    const char* outcome;
+};
+
+int twin_cannon_ticks(int hp)
+{
+    // Two shots of 100 every 8 ticks; a boss survives a hit that leaves
+    // exactly nothing.
+    return 8 * (hp / 200 + 1);
+}
+
+TEST(Simulator, TheAutopilotDestroysEachBossWithTheShipsOwnWeapons)
+{
+    // Invulnerable, the autopilot fires all the time from under the boss,
+    // but it also dodges, swaps and charges: it is allowed twice what the
+    // twin cannon alone, never missing, would need (normal difficulty).
+    // The core boss's death moves the game to stage 2; the swap boss's wins
+    // it.
+    const BossFightRun runs[] = {
+        {"boss_carrier", "1", 66000, 40, 0, "\"stage_reached\": 1"},
+        {"boss_core", "1", 162000, 40, 70, "\"stage_reached\": 2"},
+        {"boss_orbit", "2", 90000, 40, 0, "\"stage_reached\": 2"},
+        {"boss_swap", "2", 162000, 0, 0, "\"won\": true"},
+    };
+    for (const BossFightRun& r : runs) {
+        SCOPED_TRACE(r.boss);
+        const int limit = 2 * (r.entry + twin_cannon_ticks(r.hp) + r.death);
+        const std::string json =
+            simulate({"--stage", r.stage, "--ticks", std::to_string(limit), "--invulnerable", "--autopilot", "3",
+                      "--show-every", "50", "--spawn", std::string(r.boss) + ",0,0,0"});
+        ASSERT_FALSE(field(json, "bosses_destroyed").empty()) << json;
+        EXPECT_GE(std::stoi(field(json, "bosses_destroyed")), 1) << json;
+        EXPECT_NE(json.find(r.outcome), std::string::npos) << json;
+    }
+}
+
 TEST(Simulator, RefusesSpawnsItCannotPlace)
 {
     for (const char* spawn : {"nosuch,0,10,10", "9,2,10,10", "9,0,10", "9,0,10,10,0", "7,0,10,10"})

@@ -35,6 +35,7 @@ class BossDrawing : public testing::Test {
 protected:
     void SetUp() override
     {
+        init_trig_tables();
         prepare_sprite_sets_once();
         fresh_display();
         clear_to_color(display_whole, EMPTY_SPACE);

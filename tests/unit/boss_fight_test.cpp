@@ -5,12 +5,13 @@
 //
 // The ship's shots are dealt the way its weapons deal them at power 0:
 // two twin-cannon shots every 8 ticks into its own playfield and a heavy
-// shot every 24 ticks into the other, each striking a boss body that shows
-// in that playfield.
+// shot every 24 ticks into the other, each striking a boss body whose hit
+// box reaches into that playfield.
 #include "display_fixture.h"
 #include "held_keys_fixture.h"
 #include "sprite_test_support.h"
 
+#include "core/angles.h"
 #include "core/game_state.h"
 #include "core/slot_tables.h"
 #include "enemies/boss_spawners.h"
@@ -35,7 +36,8 @@ constexpr int TWIN_SHOT_DAMAGE = 100;
 constexpr int HEAVY_SHOT_TICKS = 24;
 constexpr int HEAVY_SHOT_DAMAGE = 1800;
 constexpr int ALWAYS_PROTECTED = 1000000;
-// A boss flying in from y -80 at 2 pixels a tick shows after 40 ticks.
+// A boss flying in from y -80 at 2 pixels a tick is in reach after 40
+// ticks at the latest.
 constexpr int ENTRY_TICKS = 40;
 constexpr int STAGE_COMPLETE_TICKS = 250;
 constexpr int CORE_DEATH_TICKS = 70;
@@ -45,13 +47,16 @@ bool is_boss(EnemyTypeId type)
     return type == BOSS_CORE || type == BOSS_ORBIT || type == BOSS_SWAP || type == BOSS_CARRIER;
 }
 
-// A boss body inside the playfield of `side`, or -1.
+// A boss body whose hit box reaches into the playfield of `side`, or -1.
 int boss_in_view(int side)
 {
     for (int slot = 0; slot < ENEMY_SLOTS; slot++) {
         const Enemy& e = enemies[side][slot];
-        if (is_boss(e.type) && e.x >= 0 && e.x <= PLAYFIELD_WIDTH * UNITS_PER_PIXEL && e.y >= 0
-            && e.y <= PLAYFIELD_HEIGHT * UNITS_PER_PIXEL)
+        if (!is_boss(e.type))
+            continue;
+        const int reach = enemy_types[e.type].size;
+        if (e.x >= -reach && e.x <= PLAYFIELD_WIDTH * UNITS_PER_PIXEL + reach && e.y >= -reach
+            && e.y <= PLAYFIELD_HEIGHT * UNITS_PER_PIXEL + reach)
             return slot;
     }
     return -1;
@@ -95,6 +100,7 @@ protected:
     void SetUp() override
     {
         HeldKeys::SetUp();
+        init_trig_tables();
         prepare_sprite_sets_once();
         fresh_display();
         set_config_file("/dev/null");
