@@ -2,6 +2,7 @@
 
 #include "core/file_replacement.h"
 #include "core/game_state.h"
+#include "core/random.h"
 #include "core/settings_text.h"
 #include "player/player.h"
 
@@ -113,7 +114,7 @@ int read_game_settings()
     game.vsync = get_config_int(SETTINGS_SECTION, "vsync", 0);
     for (int d = 0; d < DIFFICULTY_COUNT; d++)
         game.high_scores[d] = get_config_int(SETTINGS_SECTION, high_score_keys[d], DEFAULT_HIGH_SCORE);
-    srand(static_cast<unsigned>(seed));
+    seed_random(static_cast<unsigned>(seed));
     return get_config_int(SETTINGS_SECTION, "Windowed", 0);
 }
 

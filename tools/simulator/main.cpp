@@ -10,6 +10,7 @@
 
 #include "core/angles.h"
 #include "core/game_state.h"
+#include "core/random.h"
 #include "display/palette.h"
 #include "display/playfield.h"
 #include "game/new_game.h"
@@ -52,7 +53,7 @@ void start_headless_game(const SimulatorOptions& options)
     init_trig_tables();
     prepare_graphics_headless();
     read_key_bindings();
-    srand(static_cast<unsigned>(options.seed));
+    seed_random(static_cast<unsigned>(options.seed));
 
     game.difficulty = options.difficulty;
     game.start_stage = options.stage;
