@@ -108,6 +108,14 @@ void use_settings_file(const char* path)
     last_save_failed = false;
 }
 
+std::string path_beside_settings(const char* file_name)
+{
+    if (settings_path.empty())
+        return "";
+    const size_t slash = settings_path.rfind('/');
+    return slash == std::string::npos ? file_name : settings_path.substr(0, slash + 1) + file_name;
+}
+
 int read_game_settings()
 {
     const int seed = get_config_int(SETTINGS_SECTION, "Seed", 0);

@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 ControlSource control_source = keyboard_control_keys;
+ControlKeys last_control_keys;
 
 ControlKeys keyboard_control_keys()
 {

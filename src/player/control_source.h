@@ -15,6 +15,9 @@ struct ControlKeys {
 using ControlSource = ControlKeys (*)();
 extern ControlSource control_source;
 
+// What the controls read on the latest tick.
+extern ControlKeys last_control_keys;
+
 // The library's key array read through the key bindings: where every game
 // takes its keys from.
 ControlKeys keyboard_control_keys();

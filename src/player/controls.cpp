@@ -48,6 +48,7 @@ void bank(int dx)
 void read_controls()
 {
     const ControlKeys keys = control_source();
+    last_control_keys = keys;
     if (keys.escape)
         exit(EXIT_STATUS_QUIT_GAME);
     if (!player.alive || player.entry_timer > 0)
