@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr std::string_view MAGIC = "VTRP";
@@ -147,6 +149,11 @@ CarriedOver read_carried(ByteReader& in)
     return c;
 }
 
+std::string byte_count(uint64_t n)
+{
+    return std::to_string(n) + (n == 1 ? " byte" : " bytes");
+}
+
 ReplayReading refused(std::string problem)
 {
     return {std::nullopt, std::move(problem)};
@@ -173,9 +180,10 @@ std::optional<std::string> out_of_bounds(const Replay& replay, uint32_t ending)
 {
     const ReplayStart& s = replay.start;
     const CarriedOver& c = s.carried;
+    if (s.random.draws > MAX_DRAWS_BEFORE_GAME)
+        return "it is damaged: it claims " + std::to_string(s.random.draws) +
+               " random draws before the game, more than any player makes";
     std::vector<Bound> bounds = {
-        {"random draws before the game", static_cast<int64_t>(s.random.draws), 0,
-         static_cast<int64_t>(MAX_DRAWS_BEFORE_GAME)},
         {"difficulty", s.difficulty, 0, DIFFICULTY_COUNT - 1},
         {"start stage", s.stage, 1, LAST_STAGE},
         {"ending", ending, 0, static_cast<int64_t>(GameEnding::LEFT)},
@@ -283,11 +291,11 @@ ReplayReading decode_replay(std::string_view bytes, std::string_view version)
                        std::to_string(ticks) + ")");
     if (run_count > in.left() / SMALLEST_RUN_BYTES)
         return refused("it ends early: its " + std::to_string(run_count) + " tick runs cannot fit in the " +
-                       std::to_string(in.left()) + " bytes left");
+                       byte_count(in.left()) + " left");
     const uint64_t checksum_count = replay_checksum_count(ticks);
     if (checksum_count > in.left() / CHECKSUM_BYTES)
         return refused("it ends early: the checksums of its " + std::to_string(ticks) + " ticks cannot fit in the " +
-                       std::to_string(in.left()) + " bytes left");
+                       byte_count(in.left()) + " left");
 
     replay.runs.reserve(run_count);
     uint64_t ticks_in_runs = 0;
@@ -314,7 +322,7 @@ ReplayReading decode_replay(std::string_view bytes, std::string_view version)
     if (in.left() < expected_left)
         return refused("it ends early, in its checksums");
     if (in.left() > expected_left)
-        return refused("it goes on for " + std::to_string(in.left() - expected_left) + " bytes past its end");
+        return refused("it goes on for " + byte_count(in.left() - expected_left) + " past its end");
     replay.checksums.reserve(checksum_count);
     for (uint64_t i = 0; i < checksum_count; i++)
         replay.checksums.push_back(in.u64());
@@ -338,6 +346,13 @@ ReplayReading read_replay_file(const std::string& path, std::string_view version
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return refused(std::string("it cannot be opened: ") + std::strerror(errno));
+    struct stat status {};
+    if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<uint64_t>(status.st_size) > MAX_REPLAY_FILE_BYTES) {
+        std::fclose(file);
+        return refused("it is larger than any replay (" + byte_count(MAX_REPLAY_FILE_BYTES) + ")");
+    }
+    // Whatever is not a plain file is read no further than a replay could go.
     std::string bytes;
     char buffer[65536];
     bool too_large = false;
@@ -351,7 +366,7 @@ ReplayReading read_replay_file(const std::string& path, std::string_view version
     const bool failed = std::ferror(file);
     std::fclose(file);
     if (too_large)
-        return refused("it is larger than any replay (" + std::to_string(MAX_REPLAY_FILE_BYTES) + " bytes)");
+        return refused("it is larger than any replay (" + byte_count(MAX_REPLAY_FILE_BYTES) + ")");
     if (failed)
         return refused("it cannot be read");
     return decode_replay(bytes, version);

@@ -36,9 +36,10 @@ constexpr int REPLAY_FORMAT_VERSION = 1;
 constexpr int REPLAY_CHECKSUM_INTERVAL = 50;
 // A file is read whole: anything larger is refused before it is read.
 constexpr uint64_t MAX_REPLAY_FILE_BYTES = 64u << 20;
-// Catching the random sequence up takes time in proportion to its draws;
-// weeks of play stay below this.
-constexpr uint64_t MAX_DRAWS_BEFORE_GAME = uint64_t{1} << 36;
+// Catching the random sequence up takes time in proportion to its draws
+// (about a second for a hundred million); a thousand hours of play in one
+// program stay below this.
+constexpr uint64_t MAX_DRAWS_BEFORE_GAME = uint64_t{1} << 34;
 // Far beyond what the music makes, for the two values that are only carried.
 constexpr int MAX_CARRIED_TRACK_VALUE = 1000;
 
