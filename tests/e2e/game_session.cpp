@@ -70,9 +70,19 @@ std::vector<std::string> GameSession::environment() const
     return {"DISPLAY=" + display_, "PATH=" + (work_dir_ / "bin").string() + ":" + (path ? path : "/usr/bin:/bin")};
 }
 
-void GameSession::start_game()
+void GameSession::start_game(const std::vector<std::string>& arguments)
 {
-    game_ = spawn({VT_GAME_EXECUTABLE}, environment(), run_dir_.string());
+    std::vector<std::string> argv{VT_GAME_EXECUTABLE};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    game_ = spawn(argv, environment(), run_dir_.string());
+}
+
+std::string GameSession::run_game_to_end(const std::vector<std::string>& arguments)
+{
+    std::string command = "cd '" + run_dir_.string() + "' && '" + VT_GAME_EXECUTABLE + "'";
+    for (const std::string& argument : arguments)
+        command += " '" + argument + "'";
+    return run_and_capture({"sh", "-c", command + " 2>&1; echo \"status $?\""}, environment());
 }
 
 std::optional<int> GameSession::wait_for_game_exit(std::chrono::milliseconds timeout)

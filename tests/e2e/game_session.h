@@ -21,7 +21,10 @@ protected:
     // Settings lines for section "Misc" of init.txt ("Windowed = 1" is
     // always written first).
     void write_settings(const std::string& lines);
-    void start_game();
+    void start_game(const std::vector<std::string>& arguments = {});
+    // Runs the game with `arguments` to its end: what it wrote on standard
+    // output and standard error, then "status N".
+    std::string run_game_to_end(const std::vector<std::string>& arguments);
     std::optional<int> wait_for_game_exit(std::chrono::milliseconds timeout);
     bool game_running();
     // Sends the game a signal, as closing its terminal (SIGHUP) would.
