@@ -102,7 +102,8 @@ bool replay_checksum_due(uint64_t tick, uint64_t last_tick);
 
 std::string encode_replay(const Replay& replay);
 
-// A replay, or why there is none. `problem` completes "the replay FILE ...".
+// A replay, or why there is none: `problem` says what is wrong with the
+// file ("it ends early, in its header"), to follow its name.
 struct ReplayReading {
     std::optional<Replay> replay;
     std::string problem;

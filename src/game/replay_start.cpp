@@ -48,6 +48,9 @@ void restore_carried_over(const CarriedOver& c)
 
 void drop_request(const SampleRequest&) {}
 
+// A part that did not run then is silenced; a part that ran then but
+// cannot run here (no device, or its volume at 0) runs, and with it all the
+// sound, into nothing.
 void run_sound_as_recorded(bool music, bool effects)
 {
     if (!music)
