@@ -33,7 +33,13 @@ ReplayPlayback::ReplayPlayback(const Replay& replay) : replay_(replay), total_ti
     restore_replay_start(replay.start);
     set_up_game_from_menu();
     control_source = replayed_keys;
-    check_checksum();
+    // A replay read from a file always fits; one made in the program is
+    // trusted no further.
+    if (replay.checksums.size() != replay_checksum_count(total_ticks_))
+        divergence_ = "its " + std::to_string(replay.checksums.size()) + " checksums do not fit its " +
+                      std::to_string(total_ticks_) + " ticks";
+    else
+        check_checksum();
 }
 
 ReplayPlayback::~ReplayPlayback()
