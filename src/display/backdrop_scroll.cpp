@@ -16,14 +16,11 @@ constexpr int PICTURE_ROWS = 480;
 
 constexpr int LARGE_GRID_PITCH = 60;
 constexpr int LARGE_GRID_STEP = 3;
-constexpr int SMALL_GRID_PITCH = 25;
 constexpr int SMALL_GRID_STEP = 1;
 // A whole sway takes 128 ticks for the large lattice and 256 for the small
 // one; both divide the 256-tick phase, so the sway never jumps.
 constexpr int LARGE_SWAY_TURN_PER_TICK = 8;
-constexpr int LARGE_SWAY_PIXELS = 5;
 constexpr int SMALL_SWAY_TURN_PER_TICK = 4;
-constexpr int SMALL_SWAY_PIXELS = 3;
 
 // Down one pixel every second tick, 20 pixels a second.
 void scroll_picture()

@@ -8,7 +8,11 @@
 // stage start.
 extern int background_scroll;
 // Stage 2 only, carried on from stage to stage: the small lattice's offset
-// (0..24) and each lattice's sideways sway (-5..5 and -3..3 pixels).
+// (0 up to its pitch) and each lattice's sideways sway (up to its sway
+// pixels either way).
+constexpr int SMALL_GRID_PITCH = 25;
+constexpr int LARGE_SWAY_PIXELS = 5;
+constexpr int SMALL_SWAY_PIXELS = 3;
 extern int small_grid_scroll;
 extern int large_grid_sway;
 extern int small_grid_sway;

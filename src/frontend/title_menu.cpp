@@ -1,6 +1,5 @@
 #include "frontend/title_menu.h"
 
-#include "core/game_state.h"
 #include "display/playfield.h"
 #include "display/retrace.h"
 #include "frontend/key_redefinition.h"
@@ -8,7 +7,6 @@
 #include "frontend/menu_input.h"
 #include "frontend/menu_state.h"
 #include "game/game_loop.h"
-#include "game/new_game.h"
 #include "game/settings.h"
 
 #include <cstdlib>
@@ -17,14 +15,6 @@ namespace {
 
 // A key still held from the press-space screen is ignored this many frames.
 constexpr int ENTRY_DELAY = 30;
-
-void start_game()
-{
-    game.stage = game.start_stage;
-    game.pending_ticks = 0;
-    new_game();
-    run_game();
-}
 
 // Records and keys were saved when they were made; only what a failed save
 // left out is tried again, and when that fails too the program says so with
@@ -35,7 +25,7 @@ void leave()
     exit(settings_unsaved() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
-constexpr MenuActions menu_actions = {start_game, redefine_keys, leave};
+constexpr MenuActions menu_actions = {play_new_game, redefine_keys, leave};
 
 } // namespace
 

@@ -10,6 +10,9 @@
 #include "projectiles/seekers.h"
 #include "stages/stage_script.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 
 const EntityTable* const tables[] = {
@@ -30,6 +33,10 @@ const std::span<const EntityTable* const> entity_tables = tables;
 
 void clear_entity_tables()
 {
-    for (const EntityTable* table : entity_tables)
+    // A freed slot keeps what its last occupant left, and its next occupant
+    // does not set every field; start-up leaves every field zero.
+    for (const EntityTable* table : entity_tables) {
+        std::ranges::fill(table->records.bytes, std::byte{0});
         table->clear();
+    }
 }

@@ -9,5 +9,7 @@
 // the simulator's counts cover it.
 extern const std::span<const EntityTable* const> entity_tables;
 
-// Frees every slot of every table.
+// Puts every table back as start-up left it: every slot free and every
+// field zero, so that nothing of a game reaches the next one through the
+// fields its dead slots kept.
 void clear_entity_tables();

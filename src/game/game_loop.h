@@ -1,12 +1,22 @@
 #pragma once
 
+class ReplayRecorder;
+
 // The 25 ms timer callback: one more tick to run.
 void logic_tick();
+// Waits for the next timer tick and takes it.
+void wait_for_next_tick();
 // Waits for the next timer tick and forgets every tick that piled up
 // meanwhile, so what is paced this way never catches up in a burst.
 void wait_for_tick_dropping_backlog();
-// Runs one game from its first tick to its end, then keeps a new high score.
-void run_game();
+// What starting a game from the menu does: the chosen stage, no piled-up
+// ticks, then the new game's set-up.
+void set_up_game_from_menu();
+// A new game from the menu's choices, played to its end and kept as the
+// last game's replay; then a new high score is kept too.
+void play_new_game();
+// Runs the game just set up from its first tick to its end, recording it.
+void run_game(ReplayRecorder& recorder);
 // After a game: a score above the difficulty's record replaces it and is
 // written to the settings.
 void record_high_score();

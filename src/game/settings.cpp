@@ -2,6 +2,7 @@
 
 #include "core/file_replacement.h"
 #include "core/game_state.h"
+#include "core/random.h"
 #include "core/settings_text.h"
 #include "player/player.h"
 
@@ -107,13 +108,21 @@ void use_settings_file(const char* path)
     last_save_failed = false;
 }
 
+std::string path_beside_settings(const char* file_name)
+{
+    if (settings_path.empty())
+        return "";
+    const size_t slash = settings_path.rfind('/');
+    return slash == std::string::npos ? file_name : settings_path.substr(0, slash + 1) + file_name;
+}
+
 int read_game_settings()
 {
     const int seed = get_config_int(SETTINGS_SECTION, "Seed", 0);
     game.vsync = get_config_int(SETTINGS_SECTION, "vsync", 0);
     for (int d = 0; d < DIFFICULTY_COUNT; d++)
         game.high_scores[d] = get_config_int(SETTINGS_SECTION, high_score_keys[d], DEFAULT_HIGH_SCORE);
-    srand(static_cast<unsigned>(seed));
+    seed_random(static_cast<unsigned>(seed));
     return get_config_int(SETTINGS_SECTION, "Windowed", 0);
 }
 

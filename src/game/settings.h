@@ -3,6 +3,8 @@
 #include "core/settings_file.h"
 #include "player/player.h"
 
+#include <string>
+
 // Every key the game reads from or writes to the settings file.
 
 // Scancodes a binding may hold: the library's key array is indexed by them.
@@ -22,6 +24,10 @@ extern const KeySetting key_settings[KEY_BINDING_COUNT];
 // writes; "" chooses none: every setting takes its default and nothing is
 // saved.
 void use_settings_file(const char* path);
+
+// The path of a file kept in the settings file's folder, or "" when no
+// settings file is chosen.
+std::string path_beside_settings(const char* file_name);
 
 // Reads "Seed", "vsync" and the three high scores, seeds the random
 // generator, and returns the "Windowed" setting.

@@ -1,9 +1,8 @@
 #include "player/controls.h"
 
+#include "player/control_source.h"
 #include "player/player.h"
 #include "player/weapons.h"
-
-#include <allegro.h>
 
 #include <cstdlib>
 
@@ -18,11 +17,6 @@ constexpr int TILT_STEP = 4;
 // Banking stops at +-32: it only grows while still at or below these.
 constexpr int TILT_RIGHT_LIMIT = 29;
 constexpr int TILT_LEFT_LIMIT = -30;
-
-bool held(int scancode)
-{
-    return key[scancode] != 0;
-}
 
 // -step, +step or 0 along one axis: opposite keys cancel, and a key stops
 // moving the ship at its edge.
@@ -53,25 +47,28 @@ void bank(int dx)
 
 void read_controls()
 {
-    if (held(KEY_ESC))
+    const ControlKeys keys = control_source();
+    last_control_keys = keys;
+    if (keys.escape)
         exit(EXIT_STATUS_QUIT_GAME);
     if (!player.alive || player.entry_timer > 0)
         return;
+    const auto held = [&](HeldAction action) { return (keys.held & action) != 0; };
 
     player.beam_hold_previous = player.beam_hold;
-    const int fire = held(bindings.key_fire) || player.autofire == 1;
+    const int fire = held(HOLD_FIRE) || player.autofire == 1;
     if (!fire)
         player.beam_hold = 0;
 
-    if (held(bindings.key_autofire) && player.autofire_debounce == 0) {
+    if (held(HOLD_AUTOFIRE) && player.autofire_debounce == 0) {
         player.autofire = !player.autofire;
         player.autofire_debounce = AUTOFIRE_DEBOUNCE_TICKS;
     }
-    const int swap = held(bindings.key_switch);
-    const int charge = held(bindings.key_charge);
+    const int swap = held(HOLD_SWITCH);
+    const int charge = held(HOLD_CHARGE);
 
-    int dx = axis_step(held(bindings.key_left), held(bindings.key_right), player.x, SHIP_MIN_X, SHIP_MAX_X - 1);
-    int dy = axis_step(held(bindings.key_up), held(bindings.key_down), player.y, SHIP_MIN_Y, SHIP_MAX_Y - 1);
+    int dx = axis_step(held(HOLD_LEFT), held(HOLD_RIGHT), player.x, SHIP_MIN_X, SHIP_MAX_X - 1);
+    int dy = axis_step(held(HOLD_UP), held(HOLD_DOWN), player.y, SHIP_MIN_Y, SHIP_MAX_Y - 1);
     if (dx != 0 && dy != 0) {
         dx = dx > 0 ? DIAGONAL_STEP : -DIAGONAL_STEP;
         dy = dy > 0 ? DIAGONAL_STEP : -DIAGONAL_STEP;

@@ -14,7 +14,7 @@ constexpr int SHIP_MAX_Y = 468000;
 constexpr int MAX_CHARGE = 800;
 constexpr int EXIT_STATUS_QUIT_GAME = 301;
 
-// Reads the eight keys once per tick; Esc ends the program.
+// Reads the keys once per tick from `control_source`; Esc ends the program.
 void read_controls();
 void move_and_fire(int dx, int dy, int fire, int swap, int charge_held);
 void move_ship(int dx, int dy);

@@ -101,7 +101,7 @@ void reset_ambience()
 
 void ambience_step()
 {
-    if (!sound_enabled || music_volume == 0)
+    if (!music_runs())
         return;
     for (int c = 0; c < TRACK_COUNT; c++) {
         if (channel_silent(c))

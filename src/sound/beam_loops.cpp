@@ -48,7 +48,7 @@ void run_player_beam_loop()
 
 void sound_step()
 {
-    if (!sound_enabled || effect_volume == 0)
+    if (!effects_run())
         return;
     run_enemy_beam_loop();
     run_player_beam_loop();

@@ -49,7 +49,7 @@ void play_effect(int side, int effect, int frequency, int x)
 
 void play_effect_volume(int side, int effect, int frequency, int volume, int x)
 {
-    if (!sound_enabled || effect_volume == 0)
+    if (!effects_run())
         return;
     sample_output.send({SampleAction::PLAY, effect_samples[effect], effect_volume * volume / MAX_SOUND_VOLUME,
                         effect_pan(side, x), frequency, false});

@@ -53,6 +53,16 @@ void load_samples()
 
 } // namespace
 
+bool music_runs()
+{
+    return sound_enabled && music_volume != 0;
+}
+
+bool effects_run()
+{
+    return sound_enabled && effect_volume != 0;
+}
+
 void init_sound()
 {
     effect_volume = read_volume("EffectVolume");

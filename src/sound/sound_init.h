@@ -17,6 +17,13 @@ extern int effect_volume;
 extern int music_volume;
 extern int stereo_mode;
 
+// Whether the music sequencer runs, and whether the effects and the beam
+// loops do. Both change the game's course, heard or not: the sequencer
+// draws from the game's random sequence, and the beam loops keep the
+// ship's beam state.
+bool music_runs();
+bool effects_run();
+
 // Reads the sound settings, fills the note table, starts the driver and
 // loads every sample. With "SoundInit" 0 no driver is started and no wave
 // file opened. A wave file that cannot be loaded ends the program.

@@ -70,9 +70,11 @@ std::vector<std::string> GameSession::environment() const
     return {"DISPLAY=" + display_, "PATH=" + (work_dir_ / "bin").string() + ":" + (path ? path : "/usr/bin:/bin")};
 }
 
-void GameSession::start_game()
+void GameSession::start_game(const std::vector<std::string>& arguments)
 {
-    start_program({(run_dir_ / "vorantine").string()}, run_dir_, {});
+    std::vector<std::string> command{(run_dir_ / "vorantine").string()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    start_program(command, run_dir_, {});
 }
 
 void GameSession::start_program(const std::vector<std::string>& command, const fs::path& working_directory,
@@ -81,6 +83,14 @@ void GameSession::start_program(const std::vector<std::string>& command, const f
     std::vector<std::string> assignments = environment();
     assignments.insert(assignments.end(), extra_environment.begin(), extra_environment.end());
     game_ = spawn(command, assignments, working_directory.string());
+}
+
+std::string GameSession::run_game_to_end(const std::vector<std::string>& arguments)
+{
+    std::string command = "cd '" + run_dir_.string() + "' && ./vorantine";
+    for (const std::string& argument : arguments)
+        command += " '" + argument + "'";
+    return run_and_capture({"sh", "-c", command + " 2>&1; echo \"status $?\""}, environment());
 }
 
 std::optional<int> GameSession::wait_for_game_exit(std::chrono::milliseconds timeout)

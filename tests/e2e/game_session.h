@@ -22,12 +22,17 @@ protected:
     // Settings lines for section "Misc" of init.txt ("Windowed = 1" is
     // always written first).
     void write_settings(const std::string& lines);
-    // The game in the copy of the run directory, started there.
-    void start_game();
+    // The game in the copy of the run directory, started there with
+    // `arguments`.
+    void start_game(const std::vector<std::string>& arguments = {});
     // A command that runs the game (any build of it), started in
     // `working_directory` with these additions to the session's environment.
     void start_program(const std::vector<std::string>& command, const std::filesystem::path& working_directory,
                        const std::vector<std::string>& extra_environment);
+    // Runs the game in the copy of the run directory with `arguments` to its
+    // end: what it wrote on standard output and standard error, then
+    // "status N".
+    std::string run_game_to_end(const std::vector<std::string>& arguments);
     std::optional<int> wait_for_game_exit(std::chrono::milliseconds timeout);
     bool game_running();
     // Sends the game a signal, as closing its terminal (SIGHUP) would.

@@ -284,16 +284,20 @@ TEST_F(TitleMenu, StartGamePlaysTheChosenStageAndEscBringsTheMenuBack)
 
 TEST_F(TitleMenu, AGameLostToTheWavesEndsOnTheMenuWithItsHighScoreKept)
 {
-    // Any score beats the stored record.
-    write_settings("Hscore1 = 0\n");
+    // Any score beats the stored record; on easy the ship lives long enough
+    // to score whenever autofire comes on.
+    write_settings("Hscore0 = 0\n");
     open_menu();
+    move_to("Down", MENU_DIFFICULTY);
+    step("Left", text(difficulty_item("DIFFICULTY - EASY")), "easy");
+    move_to("Up", MENU_START_GAME);
     step("space", text({"S T A G E   1", 160, 200, TextAlign::CENTRE}), "the stage-1 intro");
     // Firing all along, the ship scores before the waves shoot it down three
     // times; the game ends some twenty seconds in and the menu comes back.
     press("a", TAP_MS);
     EXPECT_TRUE(wait_for_screen(menu_on(MENU_START_GAME), std::chrono::seconds(90))) << "the menu after game over";
     const std::string settings = read_settings_file();
-    const size_t record = settings.find("Hscore1 = ");
+    const size_t record = settings.find("Hscore0 = ");
     ASSERT_NE(record, std::string::npos) << settings;
     EXPECT_GT(std::stoi(settings.substr(record + 10)), 0) << settings;
     move_to("Up", MENU_EXIT);

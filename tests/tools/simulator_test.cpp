@@ -1,6 +1,10 @@
 // The headless simulator as its users run it: same arguments, same game;
-// its frame dumps; its refusals.
+// its frame dumps; its refusals; the replays the game keeps, played and
+// checked.
 #include "subprocess.h"
+
+#include "game/game_version.h"
+#include "game/replay_file.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -484,6 +488,83 @@ TEST(Simulator, TheProtectedAutopilotPlaysToTheEndOfTheGameOnEveryDifficulty)
         EXPECT_EQ(field(json, "bosses_destroyed"), c.bosses);
         EXPECT_LT(std::stoi(field(json, "ticks")), c.most_ticks);
     }
+}
+
+// A replay as the game keeps its games: written by the game's own recorder
+// from a simulated run, played back headless through the same states.
+TEST(SimulatorReplays, AKeptRunPlaysBackThroughEveryChecksumAndKeepingItChangesNothing)
+{
+    const std::vector<std::string> game{"--seed", "3", "--random-input", "4", "--show-every", "3", "--ticks", "3000"};
+    const TemporaryFile replay;
+    const TemporaryFile kept_trace;
+    std::vector<std::string> keep = game;
+    keep.insert(keep.end(), {"--record-replay", replay.path(), "--trace", kept_trace.path()});
+    const SimulatorRun kept = run_in(".", keep);
+    ASSERT_EQ(kept.status, 0) << kept.err;
+
+    const TemporaryFile plain_trace;
+    std::vector<std::string> plain = game;
+    plain.insert(plain.end(), {"--trace", plain_trace.path()});
+    EXPECT_EQ(field(simulate(plain), "checksum"), field(kept.out, "checksum"));
+    EXPECT_EQ(plain_trace.contents(), kept_trace.contents());
+
+    const SimulatorRun played = run_in(".", {"--replay", replay.path()});
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_EQ(field(played.out, "ticks"), field(kept.out, "ticks"));
+    EXPECT_EQ(field(played.out, "score"), field(kept.out, "score"));
+    EXPECT_EQ(field(played.out, "ending"), "\"game_over\"") << played.out;
+    EXPECT_GT(std::stoi(field(played.out, "checksums_matched")), 20);
+}
+
+TEST(SimulatorReplays, NamesTheFirstTickThatDiffersFromTheRecording)
+{
+    const TemporaryFile replay;
+    ASSERT_EQ(run_in(".", {"--seed", "8", "--random-input", "1", "--ticks", "400", "--record-replay", replay.path()})
+                  .status,
+              0);
+    ReplayReading reading = decode_replay(replay.contents(), game_version);
+    ASSERT_TRUE(reading.replay) << reading.problem;
+    reading.replay->checksums[2] ^= 0x8000;
+    std::ofstream(replay.path(), std::ios::trunc | std::ios::binary) << encode_replay(*reading.replay);
+
+    const SimulatorRun played = run_in(".", {"--replay", replay.path()});
+    EXPECT_EQ(played.status, 1);
+    EXPECT_EQ(played.out, "");
+    EXPECT_NE(played.err.find("does not play its game: the state after tick 100 differs"), std::string::npos)
+        << played.err;
+}
+
+TEST(SimulatorReplays, RefusesBadReplaysAndMixedArguments)
+{
+    const TemporaryFile replay;
+    ASSERT_EQ(run_in(".", {"--ticks", "120", "--record-replay", replay.path()}).status, 0);
+    ReplayReading reading = decode_replay(replay.contents(), game_version);
+    ASSERT_TRUE(reading.replay) << reading.problem;
+    reading.replay->start.game_version = "0.1 build 000000000000";
+    const TemporaryFile foreign(encode_replay(*reading.replay));
+    const TemporaryFile cut(replay.contents().substr(0, 60));
+    const TemporaryFile text("1 left fire\n");
+    const struct {
+        std::string path;
+        const char* problem;
+    } bad_replays[] = {
+        {foreign.path(), "it was recorded by version \"0.1 build 000000000000\""},
+        {cut.path(), "it ends early"},
+        {text.path(), "it is not a replay of this game"},
+        {"/nonexistent/last_game.vtr", "it cannot be opened"},
+    };
+    for (const auto& bad : bad_replays) {
+        const SimulatorRun run = run_in(".", {"--replay", bad.path});
+        EXPECT_EQ(run.status, 2) << bad.path;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("cannot play the replay " + bad.path + ": " + bad.problem), std::string::npos)
+            << run.err;
+    }
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--replay", replay.path(), "--ticks", "10"}, {"--seed", "1", "--replay", replay.path()},
+          {"--replay"}, {"--record-replay", replay.path(), "--weapons", "1,1,1,1"},
+          {"--record-replay", replay.path(), "--invulnerable"}})
+        EXPECT_EQ(exit_status(arguments), 2) << arguments.front() << " " << arguments.back();
 }
 
 } // namespace

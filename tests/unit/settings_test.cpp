@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/settings_text.h"
 #include "game/game_loop.h"
+#include "game/last_game.h"
 #include "player/player.h"
 
 #include <allegro.h>
@@ -154,6 +155,24 @@ TEST_F(SettingsFile, ARecordAndNewKeysAreInTheFileAtOnceWithEveryOtherLineKept)
     // file alone.
     flush_config_file();
     EXPECT_EQ(written(), text);
+}
+
+// The last game's replay follows the settings file wherever it is kept.
+TEST_F(SettingsFile, TheLastGameIsKeptBesideTheSettingsFile)
+{
+    const struct {
+        const char* settings;
+        const char* last_game;
+    } cases[] = {
+        {"init.txt", "last_game.vtr"},
+        {"/home/player/.config/vorantine/init.txt", "/home/player/.config/vorantine/last_game.vtr"},
+        {"/init.txt", "/last_game.vtr"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        use_settings_file(c.settings);
+        EXPECT_EQ(last_game_path(), c.last_game) << c.settings;
+    }
 }
 
 TEST_F(SettingsFile, AScoreThatIsNoRecordWritesNothing)

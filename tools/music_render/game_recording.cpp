@@ -4,6 +4,7 @@
 
 #include "core/angles.h"
 #include "core/game_state.h"
+#include "core/random.h"
 #include "core/settings_file.h"
 #include "game/new_game.h"
 #include "game/play_step.h"
@@ -57,7 +58,7 @@ std::vector<TimedRequest> record_game(const RecordingOptions& options)
     std::vector<TimedRequest> requests;
     recording = &requests;
     recording_tick = 0;
-    srand(options.seed);
+    seed_random(options.seed);
     game.stage = options.stage;
     game.pending_ticks = 0;
     new_game();

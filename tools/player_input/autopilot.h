@@ -1,6 +1,6 @@
 #pragma once
 
-#include "held_actions.h"
+#include "player/held_actions.h"
 
 #include <random>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "autopilot.h"
-#include "held_actions.h"
+#include "player/held_actions.h"
 
 #include <optional>
 #include <random>

@@ -1,21 +1,26 @@
 // The game without a window, sound or timer: the real tick and frame code
 // run as fast as they can for a number of ticks, and a JSON summary of the
 // final state and the time each tick took is printed on stdout. A run can
-// also be recorded as a script that replays it, and traced.
+// also be recorded as a script that replays it, or as the game keeps its
+// games, and traced; and a game's replay can be played and checked.
 #include "input_source.h"
 #include "options.h"
+#include "replay_check.h"
 #include "run_outcome.h"
 #include "state_trace.h"
 #include "tick_timings.h"
 
 #include "core/angles.h"
 #include "core/game_state.h"
+#include "core/random.h"
 #include "display/palette.h"
 #include "enemies/boss_state.h"
 #include "display/playfield.h"
-#include "game/new_game.h"
+#include "game/game_loop.h"
 #include "game/play_step.h"
 #include "game/prepare_graphics.h"
+#include "game/replay_recorder.h"
+#include "game/replay_start.h"
 #include "game/settings.h"
 #include "game/state_report.h"
 #include "player/player.h"
@@ -46,20 +51,25 @@ struct TablePeaks {
     }
 };
 
-void start_headless_game(const SimulatorOptions& options)
+// No settings file: every setting takes its default.
+void prepare_headless()
 {
-    // No settings file: every setting takes its default.
     set_config_file("/dev/null");
     init_trig_tables();
     prepare_graphics_headless();
     read_key_bindings();
-    srand(static_cast<unsigned>(options.seed));
+}
 
+void start_headless_game(const SimulatorOptions& options, std::optional<ReplayRecorder>& recorder)
+{
+    seed_random(static_cast<unsigned>(options.seed));
     game.difficulty = options.difficulty;
     game.start_stage = options.stage;
-    game.stage = game.start_stage;
-    game.pending_ticks = 0;
-    new_game();
+    if (!options.record_replay_file.empty())
+        recorder.emplace(replay_start_now());
+    set_up_game_from_menu();
+    if (recorder)
+        recorder->set_up_done();
     if (options.weapons)
         for (int w : {PRIMARY, SECONDARY}) {
             player.weapon_kind[w] = options.weapons->kind[w];
@@ -137,7 +147,11 @@ int main(int argc, char** argv)
         return 1;
     }
     set_color_depth(8);
-    start_headless_game(*options);
+    prepare_headless();
+    if (!options->replay_file.empty())
+        return check_replay(options->replay_file);
+    std::optional<ReplayRecorder> recorder;
+    start_headless_game(*options, recorder);
 
     TablePeaks peaks;
     RunOutcome outcome;
@@ -164,7 +178,15 @@ int main(int argc, char** argv)
             player.invulnerable = ALWAYS_PROTECTED;
 
         StepTimes times;
-        const TickResult tick = play_step([&] { return tick_input.shown; }, &times);
+        bool shown = false;
+        const TickResult tick = play_step(
+            [&] {
+                shown = tick_input.shown;
+                return shown;
+            },
+            &times);
+        if (recorder)
+            recorder->tick_done(shown);
         running = tick.keep_running;
         outcome.update(running);
         if (StateTrace::due(ticks_run))
@@ -195,6 +217,8 @@ int main(int argc, char** argv)
         return cannot_write(options->trace_file);
     if (!options->record_file.empty() && !recording.save(options->record_file))
         return cannot_write(options->record_file);
+    if (recorder && write_replay_file(options->record_replay_file, recorder->replay(!running)))
+        return cannot_write(options->record_replay_file);
     print_summary(*options, ticks_run, peaks, outcome, logic, drawing);
     return 0;
 }

@@ -13,8 +13,11 @@ const char* const usage =
     "                    [--dump-frame TICK FILE] [--invulnerable]\n"
     "                    [--trace FILE] [--record-input FILE]\n"
     "                    [--spawn TYPE,SIDE,X,Y[,TICK]]...\n"
-    "                    [--weapons KIND,POWER,KIND,POWER]\n"
+    "                    [--weapons KIND,POWER,KIND,POWER] [--record-replay FILE]\n"
+    "       vt_simulator --replay FILE\n"
     "Runs the game headless for N ticks and prints a JSON summary.\n"
+    "--record-replay writes the run as the game keeps its games; --replay plays\n"
+    "such a replay and checks every state checksum it recorded.\n"
     "--weapons arms the ship from the start: the primary weapon's kind 0..3\n"
     "and power 0..5, then the secondary's.\n"
     "--spawn places an enemy at pixel (X, Y) of playfield SIDE just before\n"
@@ -101,6 +104,10 @@ std::optional<SimulatorOptions> parse_options(int argc, char** argv)
             options.trace_file = argv[++i];
         else if (!std::strcmp(option, "--record-input") && has_value)
             options.record_file = argv[++i];
+        else if (!std::strcmp(option, "--replay") && has_value && argc == 3)
+            options.replay_file = argv[++i];
+        else if (!std::strcmp(option, "--record-replay") && has_value)
+            options.record_replay_file = argv[++i];
         else
             ok = false;
     }
@@ -108,6 +115,13 @@ std::optional<SimulatorOptions> parse_options(int argc, char** argv)
                         options.autopilot_seed.has_value();
     if (ok && players > 1) {
         std::fputs("vt_simulator: --input, --random-input and --autopilot exclude each other\n", stderr);
+        ok = false;
+    }
+    const bool changes_game = options.weapons || options.invulnerable || !options.spawns.empty();
+    if (ok && !options.record_replay_file.empty() && changes_game) {
+        std::fputs("vt_simulator: --weapons, --invulnerable and --spawn change the game past what a replay keeps; "
+                   "--record-replay takes none of them\n",
+                   stderr);
         ok = false;
     }
     if (ok && options.dump_tick && *options.dump_tick > options.ticks) {

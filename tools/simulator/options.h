@@ -31,6 +31,10 @@ struct SimulatorOptions {
     std::string record_file;
     // Kind and power of the primary and the secondary weapon at the start.
     std::optional<ShipWeapons> weapons;
+    // A replay to play and check instead of a run, and where a run's own
+    // replay is written.
+    std::string replay_file;
+    std::string record_replay_file;
 };
 
 // Parses the command line; on a mistake prints the usage and returns nothing.

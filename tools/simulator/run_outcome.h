@@ -12,6 +12,6 @@ public:
 
 private:
     int bosses_destroyed_ = 0;
-    bool boss_fighting_ = false;
+    int boss_bodies_ = 0;
     bool ended_ = false;
 };

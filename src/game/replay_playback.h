@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/play_step.h"
+#include "game/replay_file.h"
+
+#include <optional>
+#include <string>
+
+// Plays a recorded game again from its start, tick by tick: the recorded
+// actions reach the controls in place of the keyboard, each frame is shown
+// or hidden as it was, and the state is checked against every recorded
+// checksum. The window and the simulator both play replays through here.
+class ReplayPlayback {
+public:
+    // Starts the game as the recorded one started, from the menu's choices
+    // to the new game's set-up, and checks the first checksum.
+    explicit ReplayPlayback(const Replay& replay);
+    // The controls read the keyboard again.
+    ~ReplayPlayback();
+    ReplayPlayback(const ReplayPlayback&) = delete;
+    ReplayPlayback& operator=(const ReplayPlayback&) = delete;
+
+    // Every tick played, or the game has left the recorded course.
+    bool finished() const;
+    TickResult step(StepTimes* times = nullptr);
+    uint64_t ticks_played() const { return ticks_played_; }
+    uint64_t checksums_matched() const { return next_checksum_; }
+    // Where the game left the recorded course, if it did: the first tick
+    // whose state, or whose ending, is not the recorded one.
+    const std::optional<std::string>& divergence() const { return divergence_; }
+
+private:
+    void check(const TickResult& tick);
+    void check_checksum();
+
+    const Replay& replay_;
+    uint64_t total_ticks_;
+    size_t run_ = 0;
+    uint32_t played_in_run_ = 0;
+    uint64_t ticks_played_ = 0;
+    size_t next_checksum_ = 0;
+    std::optional<std::string> divergence_;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+// `vorantine --replay FILE`. The replay is read first, and a bad one is
+// refused before any window opens. Then the game starts up as usual,
+// passes over the press-space screen and the menu, and plays the recorded
+// game in the window at the game's pace, the real keyboard ignored but for
+// Esc, which leaves. Returns the exit status: 0 when the game has played or
+// was left, 2 when the replay is refused or the game leaves its recorded
+// course (the reason goes to standard error).
+int watch_replay_file(const char* path);

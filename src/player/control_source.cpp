@@ -1,0 +1,18 @@
+#include "player/control_source.h"
+
+#include "player/player.h"
+
+#include <allegro.h>
+
+ControlSource control_source = keyboard_control_keys;
+ControlKeys last_control_keys;
+
+ControlKeys keyboard_control_keys()
+{
+    ControlKeys keys;
+    for (int action = 0; action < KEY_BINDING_COUNT; action++)
+        if (key[binding_at(bindings, action)])
+            keys.held |= 1u << action;
+    keys.escape = key[KEY_ESC] != 0;
+    return keys;
+}

@@ -1,0 +1,149 @@
+// Every game played in the window is kept as last_game.vtr beside init.txt:
+// the simulator checks every state checksum of it, and the game plays it
+// again in the window at its own pace. A bad replay or a bad argument is
+// refused with status 2 before a window opens.
+#include "game_screens.h"
+#include "game_session.h"
+
+#include "display/palette.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr double TICKS_PER_SECOND = 40.0;
+
+// The last line of a run: "status N".
+int status_of(const std::string& output)
+{
+    const size_t at = output.rfind("status ");
+    return at == std::string::npos ? -1 : std::stoi(output.substr(at + 7));
+}
+
+std::string json_field(const std::string& json, const std::string& name)
+{
+    std::smatch match;
+    const std::regex pattern("\"" + name + "\": (\"[^\"]*\"|[0-9]+)");
+    return std::regex_search(json, match, pattern) ? match[1].str() : std::string();
+}
+
+// The seam between the playfields as the status display draws it on every
+// shown frame of a stage-1 game.
+bool showing_play(const Screenshot& shot)
+{
+    static PALETTE palette;
+    static const bool computed = (compute_stage_palette(1, palette), true);
+    return computed && shows_colour(shot, palette, 320, 5, 17) && shows_colour(shot, palette, 319, 5, 1)
+        && shows_colour(shot, palette, 320, 400, 17);
+}
+
+class LastGameReplay : public GameSession {
+protected:
+    std::filesystem::path last_game() const { return run_directory() / "last_game.vtr"; }
+
+    void start_playing()
+    {
+        start_game();
+        ASSERT_TRUE(wait_for_screen(showing_press_space_screen));
+        press("space", 80);
+        std::this_thread::sleep_for(1000ms); // the menu ignores keys at first
+        press("Return", 80);
+        std::this_thread::sleep_for(500ms);
+    }
+
+    bool wait_for_last_game(std::chrono::milliseconds timeout)
+    {
+        const auto deadline = Clock::now() + timeout;
+        while (Clock::now() < deadline) {
+            if (std::filesystem::exists(last_game()))
+                return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+
+    // The simulator's check of a replay: its JSON line and "status N".
+    std::string check_with_simulator(const std::string& replay)
+    {
+        return run_and_capture({"sh", "-c", std::string("'") + VT_SIMULATOR + "' --replay '" + replay +
+                                                "' 2>&1; echo \"status $?\""},
+                               {});
+    }
+};
+
+TEST_F(LastGameReplay, AGameLeftWithEscIsKeptChecksOutAndPlaysAgainInTheWindow)
+{
+    start_playing();
+    press("Left", 700);
+    press("z", 600);
+    press("Right+z", 500);
+    press("x", 900);
+    press("c", 100);
+    press("Up+z", 400);
+    press("Escape", 100);
+    ASSERT_TRUE(wait_for_last_game(5s)) << "no " << last_game();
+
+    const std::string checked = check_with_simulator(last_game().string());
+    ASSERT_EQ(status_of(checked), 0) << checked;
+    const int ticks = std::stoi(json_field(checked, "ticks"));
+    EXPECT_GT(ticks, 100) << checked;
+    EXPECT_EQ(json_field(checked, "ending"), "\"left\"") << checked;
+
+    signal_game(SIGTERM);
+    wait_for_game_exit(5s);
+    const auto started = Clock::now();
+    const std::string watched = run_game_to_end({"--replay", "last_game.vtr"});
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    EXPECT_EQ(status_of(watched), 0) << watched;
+    // At the game's pace, not as fast as it can.
+    EXPECT_GT(seconds, 0.9 * ticks / TICKS_PER_SECOND) << watched;
+}
+
+TEST_F(LastGameReplay, EscLeavesAReplayBeingWatched)
+{
+    const std::string replay = (run_directory() / "long.vtr").string();
+    const std::string recorded = run_and_capture(
+        {"sh", "-c", std::string("'") + VT_SIMULATOR + "' --seed 4 --random-input 2 --ticks 2400 --record-replay '" +
+                         replay + "' >/dev/null; echo \"status $?\""},
+        {});
+    ASSERT_EQ(status_of(recorded), 0) << recorded;
+
+    start_game({"--replay", replay});
+    ASSERT_TRUE(wait_for_screen(showing_play, 20s));
+    std::this_thread::sleep_for(1000ms);
+    EXPECT_TRUE(game_running()) << "a minute's replay is still playing";
+    press("Escape", 100);
+    EXPECT_EQ(wait_for_game_exit(5s), 0);
+}
+
+TEST_F(LastGameReplay, RefusesBadReplaysAndArgumentsBeforeAnyWindowOpens)
+{
+    std::ofstream(run_directory() / "damaged.vtr") << "VTRP\x01";
+    const struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } refusals[] = {
+        {{"--replay", "damaged.vtr"}, "vorantine: cannot play the replay damaged.vtr: it ends early, in its header"},
+        {{"--replay", "missing.vtr"}, "vorantine: cannot play the replay missing.vtr: it cannot be opened"},
+        {{"--replay"}, "usage: vorantine"},
+        {{"--play", "x"}, "usage: vorantine"},
+        {{"last_game.vtr"}, "usage: vorantine"},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.arguments.front());
+        const std::string output = run_game_to_end(refusal.arguments);
+        EXPECT_EQ(status_of(output), 2) << output;
+        EXPECT_NE(output.find(refusal.message), std::string::npos) << output;
+    }
+    EXPECT_EQ(messages(), "") << "no message box";
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#include "replay_file_support.h"
+
+#include "core/crc32.h"
+
+Replay sample_replay()
+{
+    Replay replay;
+    ReplayStart& start = replay.start;
+    start.game_version = SAMPLE_VERSION;
+    start.random = {0xDEADBEEFu, 0x123456789ull};
+    start.difficulty = 2;
+    start.stage = 2;
+    start.music = true;
+    start.effects = false;
+    start.carried = {1, 200, {100, 2500, -7}, {75, 77, 72, 80, 26, 46, 45, 1}, {-40, 0, 20, -60}, {13, 20, 0, -3},
+                     24, -5, 3};
+    replay.ending = GameEnding::WON;
+    replay.runs = {
+        {{HOLD_LEFT | HOLD_FIRE, true}, 3},
+        {{0, false}, 200},
+        {{0xFFu, true}, 1},
+        {{HOLD_CHARGE | HOLD_UP, true}, 20000},
+    };
+    for (uint64_t i = 0; i < replay_checksum_count(SAMPLE_TICKS); i++)
+        replay.checksums.push_back(0x0123456789ABCDEFull * (i + 1));
+    return replay;
+}
+
+std::string with_fixed_crc(std::string bytes)
+{
+    if (bytes.size() < 4)
+        return bytes;
+    const uint32_t crc = crc32(std::string_view(bytes).substr(0, bytes.size() - 4));
+    for (int i = 0; i < 4; i++)
+        bytes[bytes.size() - 4 + i] = static_cast<char>(crc >> (8 * i));
+    return bytes;
+}
