@@ -31,6 +31,9 @@ struct SimulatorOptions {
     std::string record_file;
     // Kind and power of the primary and the secondary weapon at the start.
     std::optional<ShipWeapons> weapons;
+    // Seed of the peak load's own generator: every table full before each
+    // tick, the ship protected.
+    std::optional<unsigned> stress_seed;
 };
 
 // Parses the command line; on a mistake prints the usage and returns nothing.
