@@ -3,8 +3,15 @@
 // checked.
 #include "subprocess.h"
 
+#include "core/world.h"
+#include "enemies/enemies.h"
 #include "game/game_version.h"
 #include "game/replay_file.h"
+#include "player/pickups.h"
+#include "projectiles/clouds.h"
+#include "projectiles/enemy_bullets.h"
+#include "projectiles/player_bullets.h"
+#include "projectiles/seekers.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -232,7 +239,8 @@ TEST(Simulator, RefusesBadArguments)
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--difficulty", "3"}, {"--stage", "0"}, {"--ticks"}, {"--bogus"},
           {"--input", "/nonexistent/file"}, {"--input", "x", "--random-input", "1"}, {"--weapons", "4,0,0,0"},
-          {"--weapons", "0,6,0,0"}, {"--weapons", "0,0,0"}, {"--weapons", "0,0,0,0,0"}, {"--weapons", "1,2,3,x"}})
+          {"--weapons", "0,6,0,0"}, {"--weapons", "0,0,0"}, {"--weapons", "0,0,0,0,0"}, {"--weapons", "1,2,3,x"},
+          {"--stress"}, {"--stress", "-1"}, {"--stress", "x"}, {"--stress", "1.5"}})
         EXPECT_EQ(exit_status(arguments), 2) << arguments.front();
 }
 
@@ -568,3 +576,30 @@ TEST(SimulatorReplays, RefusesBadReplaysAndMixedArguments)
 }
 
 } // namespace
+
+namespace {
+
+int live_count(const std::string& json, const std::string& table)
+{
+    std::smatch match;
+    const std::regex pattern("\"" + table + "\": \\{\"live\": ([0-9]+)");
+    return std::regex_search(json, match, pattern) ? std::stoi(match[1].str()) : -1;
+}
+
+} // namespace
+
+TEST(Simulator, StressKeepsEveryFilledTableFullOnBothSides)
+{
+    const std::string json = simulate({"--seed", "5", "--stress", "11", "--ticks", "120"});
+    ASSERT_EQ(field(json, "ticks"), "120") << json;
+    EXPECT_EQ(field(json, "alive"), "1") << "the ship is protected under load";
+    const struct {
+        const char* table;
+        int slots;
+    } filled[] = {
+        {"clouds", CLOUD_SLOTS},     {"enemies", ENEMY_SLOTS}, {"enemy_bullets", ENEMY_BULLET_SLOTS},
+        {"player_bullets", PLAYER_BULLET_SLOTS}, {"seekers", SEEKER_SLOTS}, {"pickups", PICKUP_SLOTS},
+    };
+    for (const auto& table : filled)
+        EXPECT_EQ(live_count(json, table.table), SIDE_COUNT * table.slots) << table.table << " in " << json;
+}

@@ -8,6 +8,7 @@
 #include "replay_check.h"
 #include "run_outcome.h"
 #include "state_trace.h"
+#include "stress_load.h"
 #include "tick_timings.h"
 
 #include "core/angles.h"
@@ -160,6 +161,9 @@ int main(int argc, char** argv)
     StateTrace trace;
     InputRecording recording(recording_header(*options));
     peaks.update();
+    std::optional<StressLoad> stress;
+    if (options->stress_seed)
+        stress.emplace(*options->stress_seed);
     int ticks_run = 0;
     bool running = true;
     bool dumped = false;
@@ -174,8 +178,10 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "vt_simulator: no room for the enemy spawned on tick %d (a full side, or a boss "
                                      "while one is active)\n",
                              ticks_run);
-        if (options->invulnerable)
+        if (options->invulnerable || stress)
             player.invulnerable = ALWAYS_PROTECTED;
+        if (stress)
+            stress->fill();
 
         StepTimes times;
         bool shown = false;
@@ -212,6 +218,9 @@ int main(int argc, char** argv)
                          *options->dump_tick);
         return 2;
     }
+    // The summary shows the load the next tick would meet.
+    if (stress)
+        stress->fill();
     trace.finish(ticks_run, state_checksum());
     if (!options->trace_file.empty() && !trace.save(options->trace_file))
         return cannot_write(options->trace_file);

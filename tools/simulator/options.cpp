@@ -13,11 +13,15 @@ const char* const usage =
     "                    [--dump-frame TICK FILE] [--invulnerable]\n"
     "                    [--trace FILE] [--record-input FILE]\n"
     "                    [--spawn TYPE,SIDE,X,Y[,TICK]]...\n"
-    "                    [--weapons KIND,POWER,KIND,POWER] [--record-replay FILE]\n"
+    "                    [--weapons KIND,POWER,KIND,POWER] [--stress N]\n"
+    "                    [--record-replay FILE]\n"
     "       vt_simulator --replay FILE\n"
     "Runs the game headless for N ticks and prints a JSON summary.\n"
     "--record-replay writes the run as the game keeps its games; --replay plays\n"
     "such a replay and checks every state checksum it recorded.\n"
+    "--stress N fills every free slot of the clouds, enemies, enemy bullets,\n"
+    "shots, seekers and capsules before each tick with a mix of types its own\n"
+    "generator (seed N, 0 or more) picks, and keeps the ship protected.\n"
     "--weapons arms the ship from the start: the primary weapon's kind 0..3\n"
     "and power 0..5, then the secondary's.\n"
     "--spawn places an enemy at pixel (X, Y) of playfield SIDE just before\n"
@@ -85,6 +89,10 @@ std::optional<SimulatorOptions> parse_options(int argc, char** argv)
             int seed = 0;
             ok = number(0, 0x7fffffff, seed);
             options.autopilot_seed = static_cast<unsigned>(seed);
+        } else if (!std::strcmp(option, "--stress")) {
+            int seed = 0;
+            ok = number(0, 0x7fffffff, seed);
+            options.stress_seed = static_cast<unsigned>(seed);
         } else if (!std::strcmp(option, "--dump-frame") && i + 2 < argc) {
             int tick = 0;
             ok = number(1, 100000000, tick);

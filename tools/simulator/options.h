@@ -35,6 +35,9 @@ struct SimulatorOptions {
     // replay is written.
     std::string replay_file;
     std::string record_replay_file;
+    // Seed of the peak load's own generator: every table full before each
+    // tick, the ship protected.
+    std::optional<unsigned> stress_seed;
 };
 
 // Parses the command line; on a mistake prints the usage and returns nothing.
