@@ -2,11 +2,14 @@
 #include "mixer.h"
 #include "sound_test_support.h"
 
+#include "sound/effects.h"
+
 #include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -24,7 +27,7 @@ TEST_F(MusicRenderTest, TheMusicStartsOnTick47AndNeverClips)
     release_sound_samples();
     start_recording_game(false);
     constexpr int ticks = 40 * 60;
-    const StereoMix mix = mix_requests(record_game({.stage = 1, .seed = 3, .ticks = ticks, .random_player = {}}), ticks);
+    const StereoMix mix = mix_requests(record_game({.stage = 1, .seed = 3, .ticks = ticks, .random_player = {}, .autopilot = {}}), ticks);
 
     const long first_note = 2 * tick_start_frame(46);
     EXPECT_TRUE(std::all_of(mix.begin(), mix.begin() + first_note, [](float v) { return v == 0.0f; }));
@@ -38,6 +41,21 @@ TEST_F(MusicRenderTest, TheMusicStartsOnTick47AndNeverClips)
     }
     EXPECT_LT(peak, 1.0f);
     EXPECT_GT(std::sqrt(energy / static_cast<double>(mix.size())), 0.02);
+}
+
+TEST_F(MusicRenderTest, ThePlayersShotsAreHeardOnlyWhenSomeonePlays)
+{
+    release_sound_samples();
+    start_recording_game(true);
+    constexpr int ticks = 40 * 5;
+    const auto shots_heard = [](std::optional<unsigned> autopilot) {
+        const std::vector<TimedRequest> requests =
+            record_game({.stage = 1, .seed = 3, .ticks = ticks, .random_player = {}, .autopilot = autopilot});
+        return std::count_if(requests.begin(), requests.end(),
+                             [](const TimedRequest& r) { return r.request.sample == effect_samples[SND_FIRE]; });
+    };
+    EXPECT_EQ(shots_heard(std::nullopt), 0);
+    EXPECT_GT(shots_heard(1u), 0);
 }
 
 // A sample that holds half of full scale for 10 ms.

@@ -49,7 +49,7 @@ protected:
         release_sound_samples();
         start_recording_game(false);
         constexpr int ticks = RENDER_TICKS_PER_SECOND * MUSIC_SECONDS;
-        music = new StereoMix(mix_requests(record_game({.stage = 1, .seed = 3, .ticks = ticks, .random_player = {}}), ticks));
+        music = new StereoMix(mix_requests(record_game({.stage = 1, .seed = 3, .ticks = ticks, .random_player = {}, .autopilot = {}}), ticks));
         sample_output = saved;
     }
     static void TearDownTestSuite()

@@ -62,7 +62,11 @@ std::vector<TimedRequest> record_game(const RecordingOptions& options)
     game.stage = options.stage;
     game.pending_ticks = 0;
     new_game();
-    InputSource input = options.random_player ? InputSource::random_player(*options.random_player) : InputSource::idle();
+    InputSource input = InputSource::idle();
+    if (options.random_player)
+        input = InputSource::random_player(*options.random_player);
+    else if (options.autopilot)
+        input = InputSource::autopilot(*options.autopilot);
     for (; recording_tick < options.ticks; recording_tick++) {
         press_actions(input.next().held);
         player.invulnerable = ALWAYS_PROTECTED;

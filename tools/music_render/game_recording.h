@@ -9,9 +9,10 @@ struct RecordingOptions {
     int stage = 1;
     unsigned seed = 0;
     int ticks = 0;
-    // The simulator's random player with this seed at the keys; without it
-    // nothing is pressed.
+    // The simulator's random player or its autopilot with this seed at the
+    // keys; without either nothing is pressed.
     std::optional<unsigned> random_player;
+    std::optional<unsigned> autopilot;
 };
 
 // Sets up what a game needs without a window, in the game's start-up order:

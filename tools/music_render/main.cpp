@@ -30,11 +30,13 @@ struct Arguments {
 [[noreturn]] void usage(const char* program)
 {
     std::fprintf(stderr,
-                 "usage: %s [--stage 1|2] [--seed N] [--seconds N] [--effects] [--random-input N]\n"
+                 "usage: %s [--stage 1|2] [--seed N] [--seconds N] [--effects]\n"
+                 "       [--random-input N | --autopilot N]\n"
                  "       [--run-dir DIR] OUTPUT.wav\n"
                  "  Plays a stage's music from the seed (and with --effects the sounds of\n"
-                 "  the game) into a 44.1 kHz stereo wave file. --random-input N puts the\n"
-                 "  simulator's random player at the keys; otherwise nothing is pressed.\n",
+                 "  the game) into a 44.1 kHz stereo wave file. --random-input N or\n"
+                 "  --autopilot N puts the simulator's random player or its autopilot at the\n"
+                 "  keys; otherwise nothing is pressed.\n",
                  program);
     std::exit(2);
 }
@@ -55,6 +57,8 @@ Arguments parse(int argc, char** argv)
             arguments.seconds = std::atoi(argv[++i]);
         else if (std::strcmp(option, "--random-input") == 0 && has_value)
             arguments.recording.random_player = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        else if (std::strcmp(option, "--autopilot") == 0 && has_value)
+            arguments.recording.autopilot = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         else if (std::strcmp(option, "--run-dir") == 0 && has_value)
             arguments.run_directory = argv[++i];
         else if (option[0] != '-' && arguments.output.empty())
