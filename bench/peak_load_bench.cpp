@@ -96,14 +96,20 @@ BENCHMARK(BM_PeakLoadTick)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinT
 
 // As many of each kind of draw as the full tables make.
 constexpr int SOLID_DRAWS = SIDE_COUNT * (ENEMY_SLOTS + PLAYER_BULLET_SLOTS + SEEKER_SLOTS + PICKUP_SLOTS);
-constexpr int TRANSLUCENT_DRAWS = SIDE_COUNT * (CLOUD_SLOTS + ENEMY_BULLET_SLOTS);
+constexpr int CLOUD_DRAWS = SIDE_COUNT * CLOUD_SLOTS;
+constexpr int BULLET_DRAWS = SIDE_COUNT * ENEMY_BULLET_SLOTS;
+// A cloud is drawn about as large as a mid-life explosion frame, an enemy
+// bullet about as large as the biggest spark.
+constexpr int CLOUD_FRAME = EXPLODE_FRAMES / 2;
+constexpr int BULLET_FRAME = 4;
 
 void BM_PeakLoadFloor(benchmark::State& state)
 {
     start_game_once();
     BITMAP* screen_copy = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     const RLE_SPRITE* solid = player_rles[0];
-    const RLE_SPRITE* translucent = explode_rle[0][EXPLODE_FRAMES / 2].sprite;
+    const RLE_SPRITE* cloud = explode_rle[0][CLOUD_FRAME].sprite;
+    const RLE_SPRITE* bullet = explode_rle[0][BULLET_FRAME].sprite;
     FrameSamples samples;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -112,9 +118,12 @@ void BM_PeakLoadFloor(benchmark::State& state)
         for (int i = 0; i < SOLID_DRAWS; i++)
             draw_rle_sprite(display[i % SIDE_COUNT], solid, (i * 37) % PLAYFIELD_WIDTH,
                             (i * 53) % PLAYFIELD_HEIGHT);
-        for (int i = 0; i < TRANSLUCENT_DRAWS; i++)
-            draw_trans_rle_sprite(display[i % SIDE_COUNT], translucent, (i * 41) % PLAYFIELD_WIDTH,
+        for (int i = 0; i < CLOUD_DRAWS; i++)
+            draw_trans_rle_sprite(display[i % SIDE_COUNT], cloud, (i * 41) % PLAYFIELD_WIDTH,
                                   (i * 59) % PLAYFIELD_HEIGHT);
+        for (int i = 0; i < BULLET_DRAWS; i++)
+            draw_trans_rle_sprite(display[i % SIDE_COUNT], bullet, (i * 43) % PLAYFIELD_WIDTH,
+                                  (i * 61) % PLAYFIELD_HEIGHT);
         blit(frame_buffer, screen_copy, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
         benchmark::ClobberMemory();
         samples.add(state, Clock::now() - start);
