@@ -12,9 +12,13 @@ namespace {
 
 int next_display_number()
 {
-    // Far from the usual desktops, distinct per test process and per test.
+    // Far from the usual desktops, distinct per test process and per test,
+    // and past any display whose lock an earlier server left behind.
     static int sequence = 0;
-    return 300 + (getpid() % 200) * 8 + sequence++ % 8;
+    int number = 300 + (getpid() % 200) * 8 + sequence++ % 8;
+    while (fs::exists("/tmp/.X" + std::to_string(number) + "-lock"))
+        number += 1600;
+    return number;
 }
 
 const char* const fake_message_box = R"(#!/bin/sh
