@@ -4,8 +4,11 @@
 #include "core/file_replacement.h"
 #include "display/backdrop_scroll.h"
 #include "game/settings.h"
+#include "player/pickups.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -19,6 +22,8 @@ constexpr int LAST_STAGE = 2;
 constexpr uint64_t SMALLEST_RUN_BYTES = 3;
 constexpr uint64_t CHECKSUM_BYTES = 8;
 constexpr uint64_t CRC_BYTES = 4;
+// Type, side, x, y and tick.
+constexpr uint64_t SPAWN_BYTES = 14;
 // Seven bits a byte: five bytes hold any 32-bit count.
 constexpr int LONGEST_COUNT_BYTES = 5;
 
@@ -149,6 +154,62 @@ CarriedOver read_carried(ByteReader& in)
     return c;
 }
 
+void write_scenario(ByteWriter& out, const Scenario& scenario)
+{
+    const ShipWeapons weapons = scenario.weapons.value_or(ShipWeapons{});
+    out.u8(scenario.weapons.has_value());
+    for (int w = 0; w < 2; w++) {
+        out.u8(weapons.kind[w]);
+        out.u8(weapons.power[w]);
+    }
+    out.u8(scenario.invulnerable);
+    out.u32(static_cast<uint32_t>(scenario.spawns.size()));
+    for (const SpawnRequest& spawn : scenario.spawns) {
+        out.u8(spawn.type);
+        out.u8(spawn.side);
+        out.i32(spawn.x);
+        out.i32(spawn.y);
+        out.u32(spawn.tick);
+    }
+}
+
+// The scenario as it stands in the file, its values still unchecked.
+struct ScenarioFields {
+    uint32_t armed = 0;
+    uint32_t invulnerable = 0;
+    uint32_t spawn_count = 0;
+    ShipWeapons weapons;
+    std::vector<SpawnRequest> spawns;
+};
+
+// Reads the spawns only once their count is known to fit in what is left.
+ScenarioFields read_scenario_head(ByteReader& in)
+{
+    ScenarioFields f;
+    f.armed = in.u8();
+    for (int w = 0; w < 2; w++) {
+        f.weapons.kind[w] = static_cast<int>(in.u8());
+        f.weapons.power[w] = static_cast<int>(in.u8());
+    }
+    f.invulnerable = in.u8();
+    f.spawn_count = in.u32();
+    return f;
+}
+
+void read_spawns(ByteReader& in, ScenarioFields& f)
+{
+    f.spawns.reserve(f.spawn_count);
+    for (uint32_t i = 0; i < f.spawn_count; i++) {
+        SpawnRequest spawn{};
+        spawn.type = static_cast<EnemyTypeId>(in.u8());
+        spawn.side = static_cast<int>(in.u8());
+        spawn.x = in.i32();
+        spawn.y = in.i32();
+        spawn.tick = static_cast<int>(in.u32());
+        f.spawns.push_back(spawn);
+    }
+}
+
 std::string byte_count(uint64_t n)
 {
     return std::to_string(n) + (n == 1 ? " byte" : " bytes");
@@ -175,6 +236,41 @@ struct Bound {
     int64_t high;
 };
 
+std::optional<std::string> first_out_of_bounds(const std::vector<Bound>& bounds)
+{
+    for (const Bound& b : bounds)
+        if (b.value < b.low || b.value > b.high)
+            return "it is damaged: its " + std::string(b.what) + " is " + std::to_string(b.value) + ", outside " +
+                   std::to_string(b.low) + ".." + std::to_string(b.high);
+    return std::nullopt;
+}
+
+// The first value of a scenario outside what the simulator makes.
+std::optional<std::string> scenario_out_of_bounds(const ScenarioFields& f)
+{
+    if (f.armed > 1 || f.invulnerable > 1)
+        return "it is damaged: its scenario's flags are not flags";
+    std::vector<Bound> bounds;
+    for (int w = 0; w < 2; w++) {
+        bounds.push_back({"weapon kind", f.weapons.kind[w], 0, WEAPON_KINDS - 1});
+        bounds.push_back({"weapon power", f.weapons.power[w], 0, MAX_WEAPON_POWER});
+    }
+    for (const SpawnRequest& spawn : f.spawns) {
+        if (!spawnable_enemy_type(spawn.type))
+            return "it is damaged: it spawns enemy type " + std::to_string(spawn.type) + ", which the game never makes";
+        bounds.push_back({"spawn side", spawn.side, 0, 1});
+        bounds.push_back({"spawn x", spawn.x, -SPAWN_REACH, SPAWN_REACH});
+        bounds.push_back({"spawn y", spawn.y, -SPAWN_REACH, SPAWN_REACH});
+        bounds.push_back({"spawn tick", spawn.tick, 1, INT32_MAX});
+    }
+    if (std::optional<std::string> problem = first_out_of_bounds(bounds))
+        return problem;
+    if (!std::is_sorted(f.spawns.begin(), f.spawns.end(),
+                        [](const SpawnRequest& a, const SpawnRequest& b) { return a.tick < b.tick; }))
+        return "it is damaged: its spawns are not in the order of their ticks";
+    return std::nullopt;
+}
+
 // The first value outside what the game can make, as the problem to report.
 std::optional<std::string> out_of_bounds(const Replay& replay, uint32_t ending)
 {
@@ -199,11 +295,7 @@ std::optional<std::string> out_of_bounds(const Replay& replay, uint32_t ending)
         bounds.push_back(
             {"track transposition", c.track_transpose[channel], -MAX_CARRIED_TRACK_VALUE, MAX_CARRIED_TRACK_VALUE});
     }
-    for (const Bound& b : bounds)
-        if (b.value < b.low || b.value > b.high)
-            return "it is damaged: its " + std::string(b.what) + " is " + std::to_string(b.value) + ", outside " +
-                   std::to_string(b.low) + ".." + std::to_string(b.high);
-    return std::nullopt;
+    return first_out_of_bounds(bounds);
 }
 
 } // namespace
@@ -240,6 +332,7 @@ std::string encode_replay(const Replay& replay)
     out.u8(s.music);
     out.u8(s.effects);
     write_carried(out, s.carried);
+    write_scenario(out, s.scenario);
     out.u8(static_cast<uint32_t>(replay.ending));
     out.u32(static_cast<uint32_t>(replay.ticks()));
     out.u32(static_cast<uint32_t>(replay.runs.size()));
@@ -278,6 +371,13 @@ ReplayReading decode_replay(std::string_view bytes, std::string_view version)
     s.music = music != 0;
     s.effects = effects != 0;
     s.carried = read_carried(in);
+    ScenarioFields scenario = read_scenario_head(in);
+    if (!in.ok())
+        return refused("it ends early, in its header");
+    if (scenario.spawn_count > in.left() / SPAWN_BYTES)
+        return refused("it ends early: its " + std::to_string(scenario.spawn_count) + " spawns cannot fit in the " +
+                       byte_count(in.left()) + " left");
+    read_spawns(in, scenario);
     const uint32_t ending = in.u8();
     const uint32_t ticks = in.u32();
     const uint32_t run_count = in.u32();
@@ -337,6 +437,12 @@ ReplayReading decode_replay(std::string_view bytes, std::string_view version)
         return refused("it is damaged: its sound flags are not flags");
     if (std::optional<std::string> problem = out_of_bounds(replay, ending))
         return refused(*problem);
+    if (std::optional<std::string> problem = scenario_out_of_bounds(scenario))
+        return refused(*problem);
+    if (scenario.armed)
+        s.scenario.weapons = scenario.weapons;
+    s.scenario.invulnerable = scenario.invulnerable == 1;
+    s.scenario.spawns = std::move(scenario.spawns);
     replay.ending = static_cast<GameEnding>(ending);
     return {std::move(replay), ""};
 }

@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "game/scenario.h"
 #include "player/held_actions.h"
 #include "player/player.h"
 #include "sound/ambience_tables.h"
@@ -25,12 +26,15 @@
 //   carried over: side, tick counter (u8 each), three high scores (i32),
 //   eight key scancodes (u8), four track volumes and four transpositions
 //   (i32), small grid scroll and the two sways (i32)
+//   the scenario: armed (u8: 0 or 1), the two weapons' kind and power (u8
+//   each), invulnerable (u8: 0 or 1), spawns (u32), then each spawn: type,
+//   side (u8 each), x, y (i32), tick (u32)
 //   ending (u8), ticks (u32), tick runs (u32), then each run: held actions
 //   (u8), shown (u8: 0 or 1), ticks in the run (unsigned LEB128, 1 or more)
 //   the state checksums (u64), as many as the ticks call for
 //   CRC-32 of everything before it (u32)
 
-constexpr int REPLAY_FORMAT_VERSION = 1;
+constexpr int REPLAY_FORMAT_VERSION = 2;
 // The state checksum is kept after the new game's set-up, after every 50th
 // tick and after the last tick.
 constexpr int REPLAY_CHECKSUM_INTERVAL = 50;
@@ -71,6 +75,8 @@ struct ReplayStart {
     bool music = false;
     bool effects = false;
     CarriedOver carried;
+    // Only the simulator's runs have one.
+    Scenario scenario;
 
     bool operator==(const ReplayStart&) const = default;
 };

@@ -28,7 +28,8 @@ std::string hex(uint64_t checksum)
 
 } // namespace
 
-ReplayPlayback::ReplayPlayback(const Replay& replay) : replay_(replay), total_ticks_(replay.ticks())
+ReplayPlayback::ReplayPlayback(const Replay& replay)
+    : replay_(replay), scenario_(replay.start.scenario), total_ticks_(replay.ticks())
 {
     restore_replay_start(replay.start);
     set_up_game_from_menu();
@@ -40,6 +41,7 @@ ReplayPlayback::ReplayPlayback(const Replay& replay) : replay_(replay), total_ti
                       std::to_string(total_ticks_) + " ticks";
     else
         check_checksum();
+    scenario_.start();
 }
 
 ReplayPlayback::~ReplayPlayback()
@@ -60,6 +62,7 @@ TickResult ReplayPlayback::step(StepTimes* times)
         played_in_run_ = 0;
     }
     replayed_held = input.held;
+    scenario_.before_tick(static_cast<int64_t>(ticks_played_) + 1);
     const TickResult tick = play_step([&] { return input.shown; }, times);
     ticks_played_++;
     check(tick);

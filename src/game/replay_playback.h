@@ -2,6 +2,7 @@
 
 #include "game/play_step.h"
 #include "game/replay_file.h"
+#include "game/scenario.h"
 
 #include <optional>
 #include <string>
@@ -9,7 +10,8 @@
 // Plays a recorded game again from its start, tick by tick: the recorded
 // actions reach the controls in place of the keyboard, each frame is shown
 // or hidden as it was, and the state is checked against every recorded
-// checksum. The window and the simulator both play replays through here.
+// checksum; a simulator's run has its scenario played again too. The window
+// and the simulator both play replays through here.
 class ReplayPlayback {
 public:
     // Starts the game as the recorded one started, from the menu's choices
@@ -34,6 +36,7 @@ private:
     void check_checksum();
 
     const Replay& replay_;
+    ScenarioRun scenario_;
     uint64_t total_ticks_;
     size_t run_ = 0;
     uint32_t played_in_run_ = 0;

@@ -524,6 +524,37 @@ TEST(SimulatorReplays, AKeptRunPlaysBackThroughEveryChecksumAndKeepingItChangesN
     EXPECT_GT(std::stoi(field(played.out, "checksums_matched")), 20);
 }
 
+// A run's weapons, protection and spawns are kept with it: the replay plays
+// the same fight, and the same input without them leaves it at once. The
+// spawns are given out of tick order, as a command line may give them.
+TEST(SimulatorReplays, AScenarioIsKeptWithItsRunAndPlaysAgain)
+{
+    const std::vector<std::string> scenario{"--seed",   "5",       "--random-input", "3",
+                                            "--ticks",  "600",     "--weapons",      "2,5,1,4",
+                                            "--invulnerable",      "--spawn",        "pod,1,100,-20,40",
+                                            "--spawn",  "boss_carrier,0,0,0,30"};
+    const TemporaryFile replay;
+    std::vector<std::string> keep = scenario;
+    keep.insert(keep.end(), {"--record-replay", replay.path()});
+    const SimulatorRun kept = run_in(".", keep);
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(field(simulate(scenario), "checksum"), field(kept.out, "checksum"));
+    EXPECT_EQ(field(kept.out, "boss_active"), "1");
+
+    const SimulatorRun played = run_in(".", {"--replay", replay.path()});
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_EQ(field(played.out, "ticks"), "600");
+    EXPECT_EQ(field(played.out, "score"), field(kept.out, "score"));
+
+    ReplayReading reading = decode_replay(replay.contents(), game_version);
+    ASSERT_TRUE(reading.replay) << reading.problem;
+    reading.replay->start.scenario = Scenario{};
+    const TemporaryFile bare(encode_replay(*reading.replay));
+    const SimulatorRun bare_played = run_in(".", {"--replay", bare.path()});
+    EXPECT_EQ(bare_played.status, 1);
+    EXPECT_NE(bare_played.err.find("the state after tick 50 differs"), std::string::npos) << bare_played.err;
+}
+
 TEST(SimulatorReplays, NamesTheFirstTickThatDiffersFromTheRecording)
 {
     const TemporaryFile replay;
@@ -570,8 +601,7 @@ TEST(SimulatorReplays, RefusesBadReplaysAndMixedArguments)
     }
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--replay", replay.path(), "--ticks", "10"}, {"--seed", "1", "--replay", replay.path()},
-          {"--replay"}, {"--record-replay", replay.path(), "--weapons", "1,1,1,1"},
-          {"--record-replay", replay.path(), "--invulnerable"}})
+          {"--replay"}, {"--record-replay", replay.path(), "--stress", "1"}})
         EXPECT_EQ(exit_status(arguments), 2) << arguments.front() << " " << arguments.back();
 }
 

@@ -14,6 +14,9 @@ Replay sample_replay()
     start.effects = false;
     start.carried = {1, 200, {100, 2500, -7}, {75, 77, 72, 80, 26, 46, 45, 1}, {-40, 0, 20, -60}, {13, 20, 0, -3},
                      24, -5, 3};
+    start.scenario.weapons = ShipWeapons{{1, 3}, {5, 0}};
+    start.scenario.invulnerable = true;
+    start.scenario.spawns = {{ENEMY_POD, 1, -40, 100000, 1}, {BOSS_SWAP, 0, 0, 0, 700}};
     replay.ending = GameEnding::WON;
     replay.runs = {
         {{HOLD_LEFT | HOLD_FIRE, true}, 3},

@@ -22,6 +22,7 @@
 #include "game/prepare_graphics.h"
 #include "game/replay_recorder.h"
 #include "game/replay_start.h"
+#include "game/scenario.h"
 #include "game/settings.h"
 #include "game/state_report.h"
 #include "player/player.h"
@@ -36,9 +37,6 @@
 #include <string>
 
 namespace {
-
-// Enough protection to outlast any run.
-constexpr int ALWAYS_PROTECTED = 1000000;
 
 struct TablePeaks {
     std::map<std::string, int> peak;
@@ -61,21 +59,21 @@ void prepare_headless()
     read_key_bindings();
 }
 
-void start_headless_game(const SimulatorOptions& options, std::optional<ReplayRecorder>& recorder)
+void start_headless_game(const SimulatorOptions& options, const ScenarioRun& scenario,
+                         std::optional<ReplayRecorder>& recorder)
 {
     seed_random(static_cast<unsigned>(options.seed));
     game.difficulty = options.difficulty;
     game.start_stage = options.stage;
-    if (!options.record_replay_file.empty())
-        recorder.emplace(replay_start_now());
+    if (!options.record_replay_file.empty()) {
+        ReplayStart start = replay_start_now();
+        start.scenario = options.scenario;
+        recorder.emplace(std::move(start));
+    }
     set_up_game_from_menu();
     if (recorder)
         recorder->set_up_done();
-    if (options.weapons)
-        for (int w : {PRIMARY, SECONDARY}) {
-            player.weapon_kind[w] = options.weapons->kind[w];
-            player.weapon_power[w] = options.weapons->power[w];
-        }
+    scenario.start();
 }
 
 // What a recorded script says about the run that made it.
@@ -151,8 +149,9 @@ int main(int argc, char** argv)
     prepare_headless();
     if (!options->replay_file.empty())
         return check_replay(options->replay_file);
+    ScenarioRun scenario(options->scenario);
     std::optional<ReplayRecorder> recorder;
-    start_headless_game(*options, recorder);
+    start_headless_game(*options, scenario, recorder);
 
     TablePeaks peaks;
     RunOutcome outcome;
@@ -173,15 +172,14 @@ int main(int argc, char** argv)
         tick_input.shown = tick_input.shown && ticks_run % options->show_every == 0;
         press_actions(tick_input.held);
         recording.add(tick_input);
-        for (const SpawnRequest& spawn : options->spawns)
-            if (spawn.tick == ticks_run && !spawn_enemy(spawn))
-                std::fprintf(stderr, "vt_simulator: no room for the enemy spawned on tick %d (a full side, or a boss "
-                                     "while one is active)\n",
-                             ticks_run);
-        if (options->invulnerable || stress)
+        if (!scenario.before_tick(ticks_run))
+            std::fprintf(stderr, "vt_simulator: no room for the enemy spawned on tick %d (a full side, or a boss "
+                                 "while one is active)\n",
+                         ticks_run);
+        if (stress) {
             player.invulnerable = ALWAYS_PROTECTED;
-        if (stress)
             stress->fill();
+        }
 
         StepTimes times;
         bool shown = false;

@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "spawn_names.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,8 +19,10 @@ const char* const usage =
     "                    [--record-replay FILE]\n"
     "       vt_simulator --replay FILE\n"
     "Runs the game headless for N ticks and prints a JSON summary.\n"
-    "--record-replay writes the run as the game keeps its games; --replay plays\n"
-    "such a replay and checks every state checksum it recorded.\n"
+    "--record-replay writes the run as the game keeps its games, with its\n"
+    "--weapons, --invulnerable and --spawn (the game's --replay shows it in the\n"
+    "window); --replay plays such a replay and checks every state checksum it\n"
+    "recorded.\n"
     "--stress N fills every free slot of the clouds, enemies, enemy bullets,\n"
     "shots, seekers and capsules before each tick with a mix of types its own\n"
     "generator (seed N, 0 or more) picks, and keeps the ship protected.\n"
@@ -99,15 +103,15 @@ std::optional<SimulatorOptions> parse_options(int argc, char** argv)
             options.dump_tick = tick;
             options.dump_file = argv[++i];
         } else if (!std::strcmp(option, "--invulnerable"))
-            options.invulnerable = true;
+            options.scenario.invulnerable = true;
         else if (!std::strcmp(option, "--spawn") && has_value) {
             const std::optional<SpawnRequest> spawn = parse_spawn(argv[++i]);
             ok = spawn.has_value();
             if (spawn)
-                options.spawns.push_back(*spawn);
+                options.scenario.spawns.push_back(*spawn);
         } else if (!std::strcmp(option, "--weapons") && has_value) {
-            options.weapons = parse_weapons(argv[++i]);
-            ok = options.weapons.has_value();
+            options.scenario.weapons = parse_weapons(argv[++i]);
+            ok = options.scenario.weapons.has_value();
         } else if (!std::strcmp(option, "--trace") && has_value)
             options.trace_file = argv[++i];
         else if (!std::strcmp(option, "--record-input") && has_value)
@@ -125,10 +129,9 @@ std::optional<SimulatorOptions> parse_options(int argc, char** argv)
         std::fputs("vt_simulator: --input, --random-input and --autopilot exclude each other\n", stderr);
         ok = false;
     }
-    const bool changes_game = options.weapons || options.invulnerable || !options.spawns.empty();
-    if (ok && !options.record_replay_file.empty() && changes_game) {
-        std::fputs("vt_simulator: --weapons, --invulnerable and --spawn change the game past what a replay keeps; "
-                   "--record-replay takes none of them\n",
+    if (ok && !options.record_replay_file.empty() && options.stress_seed) {
+        std::fputs("vt_simulator: --stress fills the tables past what a replay keeps; --record-replay does not take "
+                   "it\n",
                    stderr);
         ok = false;
     }
@@ -137,6 +140,7 @@ std::optional<SimulatorOptions> parse_options(int argc, char** argv)
                      options.ticks);
         ok = false;
     }
+    order_spawns(options.scenario.spawns);
     if (!ok) {
         std::fputs(usage, stderr);
         std::fprintf(stderr, "  %s\n", spawn_type_names().c_str());

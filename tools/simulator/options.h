@@ -1,15 +1,10 @@
 #pragma once
 
-#include "enemy_spawns.h"
+#include "game/scenario.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-struct ShipWeapons {
-    int kind[2];
-    int power[2];
-};
 
 // "KIND,POWER,KIND,POWER": the primary weapon, then the secondary.
 std::optional<ShipWeapons> parse_weapons(const std::string& text);
@@ -25,12 +20,11 @@ struct SimulatorOptions {
     int show_every = 1;
     std::optional<int> dump_tick;
     std::string dump_file;
-    bool invulnerable = false;
-    std::vector<SpawnRequest> spawns;
+    // --weapons, --invulnerable and the --spawn requests, the spawns in
+    // the order they are made.
+    Scenario scenario;
     std::string trace_file;
     std::string record_file;
-    // Kind and power of the primary and the secondary weapon at the start.
-    std::optional<ShipWeapons> weapons;
     // A replay to play and check instead of a run, and where a run's own
     // replay is written.
     std::string replay_file;

@@ -1,6 +1,6 @@
 #include "stress_load.h"
 
-#include "enemy_spawns.h"
+#include "stages/enemy_spawns.h"
 
 #include "core/world.h"
 #include "enemies/enemies.h"

@@ -2,21 +2,24 @@
 
 #include "enemies/enemies.h"
 
-#include <optional>
-#include <string>
-
-// An enemy the simulator places by itself, so one type can be watched
-// alone: created just before tick `tick` runs, at (x, y) in pixels.
+// One enemy placed by hand rather than by a wave, so that a type can be
+// watched alone or a fight set up: created just before tick `tick` runs
+// (1 is the first), at pixel (x, y) of playfield `side`.
 struct SpawnRequest {
     EnemyTypeId type;
     int side;
     int x, y;
     int tick = 1;
+
+    bool operator==(const SpawnRequest&) const = default;
 };
 
-// "TYPE,SIDE,X,Y[,TICK]" with TYPE a number or a name such as "pinwheel";
-// nothing when the text is not such a request.
-std::optional<SpawnRequest> parse_spawn(const std::string& text);
+// How far from its playfield's corner an enemy may be placed, in pixels
+// either way: far enough for any entry, near enough for no overflow.
+constexpr int SPAWN_REACH = 100000;
+
+// Whether the game makes enemies of this type number at all.
+bool spawnable_enemy_type(int type);
 
 // Creates the enemy as a wave of the stage script would and starts it the
 // way its wave starts its kind: cruisers straight down at their speed,
@@ -27,6 +30,3 @@ std::optional<SpawnRequest> parse_spawn(const std::string& text);
 // (the request's side and position are not used). Returns false when the
 // side is full, or for a boss while a boss is active.
 bool spawn_enemy(const SpawnRequest& request);
-
-// The names --spawn accepts, for the usage text.
-std::string spawn_type_names();
