@@ -6,7 +6,6 @@
 #include "game/settings.h"
 #include "player/pickups.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -182,7 +181,8 @@ struct ScenarioFields {
     std::vector<SpawnRequest> spawns;
 };
 
-// Reads the spawns only once their count is known to fit in what is left.
+// Everything of the scenario before its spawns, which are read only once
+// their count is known to fit in the bytes left.
 ScenarioFields read_scenario_head(ByteReader& in)
 {
     ScenarioFields f;
@@ -265,8 +265,7 @@ std::optional<std::string> scenario_out_of_bounds(const ScenarioFields& f)
     }
     if (std::optional<std::string> problem = first_out_of_bounds(bounds))
         return problem;
-    if (!std::is_sorted(f.spawns.begin(), f.spawns.end(),
-                        [](const SpawnRequest& a, const SpawnRequest& b) { return a.tick < b.tick; }))
+    if (!spawns_in_order(f.spawns))
         return "it is damaged: its spawns are not in the order of their ticks";
     return std::nullopt;
 }

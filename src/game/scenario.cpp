@@ -4,10 +4,23 @@
 
 #include <algorithm>
 
+namespace {
+
+bool earlier(const SpawnRequest& a, const SpawnRequest& b)
+{
+    return a.tick < b.tick;
+}
+
+} // namespace
+
 void order_spawns(std::vector<SpawnRequest>& spawns)
 {
-    std::stable_sort(spawns.begin(), spawns.end(),
-                     [](const SpawnRequest& a, const SpawnRequest& b) { return a.tick < b.tick; });
+    std::stable_sort(spawns.begin(), spawns.end(), earlier);
+}
+
+bool spawns_in_order(const std::vector<SpawnRequest>& spawns)
+{
+    return std::is_sorted(spawns.begin(), spawns.end(), earlier);
 }
 
 void ScenarioRun::start() const

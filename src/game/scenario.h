@@ -36,6 +36,7 @@ constexpr int ALWAYS_PROTECTED = 1000000;
 // Puts the spawns in the order they are made, keeping the given order of
 // those on the same tick.
 void order_spawns(std::vector<SpawnRequest>& spawns);
+bool spawns_in_order(const std::vector<SpawnRequest>& spawns);
 
 // Applies a scenario to the game being played, tick by tick.
 class ScenarioRun {
