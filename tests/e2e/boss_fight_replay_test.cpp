@@ -14,6 +14,7 @@
 #include "sprites/sheet_cells.h"
 
 #include <algorithm>
+#include <random>
 #include <regex>
 
 namespace {
@@ -30,6 +31,11 @@ constexpr int HULL_SAMPLE_STEP = 4;
 // Shots, bullets, sparks and the boss's own turrets cover parts of a hull
 // under fire.
 constexpr double HULL_SHOWING = 0.6;
+// A place is given up early when nearly all of its first samples, taken
+// from all over the hull, miss: where six in ten show, fewer than five of
+// twenty show about three times in ten thousand.
+constexpr int PROBE_SAMPLES = 20;
+constexpr int PROBE_LEAST_SHOWING = 5;
 // The health bar's frame: its corners either side of the seam and its mark
 // above the seam, in the bar frame colour.
 constexpr int BAR_FRAME_COLOUR = 13;
@@ -72,27 +78,35 @@ Hull hull_of(LargeEnemySprite which, const RGB* palette)
             const RGB& c = palette[index];
             hull.samples.push_back({dx, dy, {widen_component(c.r), widen_component(c.g), widen_component(c.b)}});
         }
+    // In no order, so that any first few are spread over the hull.
+    std::shuffle(hull.samples.begin(), hull.samples.end(), std::mt19937{});
     return hull;
 }
 
-// Whether enough of the hull shows at some place where it fits whole in a
-// playfield. A place is given up as soon as too much of it misses.
-bool shows_hull(const Screenshot& shot, const Hull& hull)
+// Whether enough of the hull shows with its top-left corner at (left, top).
+bool shows_hull_at(const Screenshot& shot, const Hull& hull, int left, int top)
 {
     const int most_misses = static_cast<int>((1.0 - HULL_SHOWING) * hull.samples.size());
+    int misses = 0;
+    for (size_t i = 0; i < hull.samples.size(); i++) {
+        const HullSample& s = hull.samples[i];
+        if (!close_to(shot.at(left + s.dx, top + s.dy), s.colour.r, s.colour.g, s.colour.b) && ++misses > most_misses)
+            return false;
+        if (i + 1 == PROBE_SAMPLES && PROBE_SAMPLES - misses < PROBE_LEAST_SHOWING)
+            return false;
+    }
+    return true;
+}
+
+// Whether enough of the hull shows at some place where it fits whole in a
+// playfield.
+bool shows_hull(const Screenshot& shot, const Hull& hull)
+{
     for (int side = 0; side < 2; side++)
         for (int top = 0; top + hull.cell.h <= PLAYFIELD_HEIGHT; top++)
-            for (int left = side * PLAYFIELD_WIDTH; left + hull.cell.w <= (side + 1) * PLAYFIELD_WIDTH; left++) {
-                int misses = 0;
-                for (const HullSample& s : hull.samples) {
-                    const Rgb8& colour = s.colour;
-                    if (!close_to(shot.at(left + s.dx, top + s.dy), colour.r, colour.g, colour.b) &&
-                        ++misses > most_misses)
-                        break;
-                }
-                if (misses <= most_misses)
+            for (int left = side * PLAYFIELD_WIDTH; left + hull.cell.w <= (side + 1) * PLAYFIELD_WIDTH; left++)
+                if (shows_hull_at(shot, hull, left, top))
                     return true;
-            }
     return false;
 }
 
