@@ -7,6 +7,7 @@
 // very fight the simulator reported.
 #include "game_screens.h"
 #include "game_session.h"
+#include "json_field.h"
 #include "picture_match.h"
 
 #include "core/data_files.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <random>
-#include <regex>
 
 namespace {
 
@@ -42,13 +42,6 @@ constexpr int BAR_FRAME_COLOUR = 13;
 constexpr int BAR_FRAME_POINTS[][2] = {{217, 12}, {423, 12}, {320, 6}};
 // The game plays forty ticks a second.
 constexpr auto FIGHT_SHOWS_WITHIN = 20s;
-
-std::string json_field(const std::string& json, const std::string& name)
-{
-    std::smatch match;
-    const std::regex pattern("\"" + name + "\": (-?[0-9]+)");
-    return std::regex_search(json, match, pattern) ? match[1].str() : std::string();
-}
 
 struct HullSample {
     int dx, dy;

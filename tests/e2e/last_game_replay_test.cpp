@@ -4,6 +4,7 @@
 // refused with status 2 before a window opens.
 #include "game_screens.h"
 #include "game_session.h"
+#include "json_field.h"
 
 #include "display/palette.h"
 
@@ -11,7 +12,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <thread>
 
 namespace {
@@ -26,13 +26,6 @@ int status_of(const std::string& output)
 {
     const size_t at = output.rfind("status ");
     return at == std::string::npos ? -1 : std::stoi(output.substr(at + 7));
-}
-
-std::string json_field(const std::string& json, const std::string& name)
-{
-    std::smatch match;
-    const std::regex pattern("\"" + name + "\": (\"[^\"]*\"|[0-9]+)");
-    return std::regex_search(json, match, pattern) ? match[1].str() : std::string();
 }
 
 // The seam between the playfields as the status display draws it on every

@@ -1,6 +1,7 @@
 // The headless simulator as its users run it: same arguments, same game;
 // its frame dumps; its refusals; the replays the game keeps, played and
 // checked.
+#include "json_field.h"
 #include "subprocess.h"
 
 #include "core/world.h"
@@ -33,13 +34,6 @@ std::string simulate(const std::vector<std::string>& arguments)
     std::vector<std::string> argv{VT_SIMULATOR};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     return run_and_capture(argv, {});
-}
-
-std::string field(const std::string& json, const std::string& name)
-{
-    std::smatch match;
-    const std::regex pattern("\"" + name + "\": (\"[^\"]*\"|[-0-9]+|true|false)");
-    return std::regex_search(json, match, pattern) ? match[1].str() : std::string();
 }
 
 // A file under /tmp that is removed when the test ends.
@@ -80,10 +74,10 @@ TEST(Simulator, TheSameArgumentsGiveTheSameChecksum)
                                              "--ticks", "1500", "--show-every", "3", "--invulnerable"};
     const std::string first = simulate(arguments);
     const std::string second = simulate(arguments);
-    ASSERT_FALSE(field(first, "checksum").empty()) << first;
-    EXPECT_EQ(field(first, "checksum"), field(second, "checksum"));
-    EXPECT_EQ(field(first, "ticks"), "1500");
-    EXPECT_EQ(field(first, "seed"), "7");
+    ASSERT_FALSE(json_field(first, "checksum").empty()) << first;
+    EXPECT_EQ(json_field(first, "checksum"), json_field(second, "checksum"));
+    EXPECT_EQ(json_field(first, "ticks"), "1500");
+    EXPECT_EQ(json_field(first, "seed"), "7");
 }
 
 TEST(Simulator, ScriptedAndIdleInputReadTheSame)
@@ -94,7 +88,7 @@ TEST(Simulator, ScriptedAndIdleInputReadTheSame)
     const std::string scripted = simulate({"--input", path, "--ticks", "50"});
     const std::string idle = simulate({"--ticks", "50"});
     std::remove(path);
-    EXPECT_EQ(field(scripted, "checksum"), field(idle, "checksum"));
+    EXPECT_EQ(json_field(scripted, "checksum"), json_field(idle, "checksum"));
 }
 
 TEST(Simulator, ARecordedRunReplaysThroughTheSameStates)
@@ -112,8 +106,8 @@ TEST(Simulator, ARecordedRunReplaysThroughTheSameStates)
     replay.insert(replay.end(), {"--input", recording.path(), "--trace", replayed_trace.path()});
     const std::string replayed = simulate(replay);
 
-    ASSERT_FALSE(field(recorded, "checksum").empty()) << recorded;
-    EXPECT_EQ(field(replayed, "checksum"), field(recorded, "checksum"));
+    ASSERT_FALSE(json_field(recorded, "checksum").empty()) << recorded;
+    EXPECT_EQ(json_field(replayed, "checksum"), json_field(recorded, "checksum"));
     EXPECT_EQ(replayed_trace.contents(), recorded_trace.contents());
     EXPECT_NE(recording.contents().find(" h\n"), std::string::npos) << "hidden frames are recorded";
 }
@@ -136,8 +130,8 @@ TEST(Simulator, ScriptsCountTicksAndSpellActionsEitherWay)
     const TemporaryFile counted("# comment\n3 ruf h\n2 l\n");
     const TemporaryFile spelled_out("right up fire hidden\nfire up right hidden\nright fire up hidden\nleft\nleft\n");
     const std::string counted_run = simulate({"--input", counted.path(), "--ticks", "60"});
-    EXPECT_EQ(field(counted_run, "checksum"), field(simulate({"--input", spelled_out.path(), "--ticks", "60"}), "checksum"));
-    EXPECT_NE(field(counted_run, "checksum"), field(simulate({"--ticks", "60"}), "checksum"));
+    EXPECT_EQ(json_field(counted_run, "checksum"), json_field(simulate({"--input", spelled_out.path(), "--ticks", "60"}), "checksum"));
+    EXPECT_NE(json_field(counted_run, "checksum"), json_field(simulate({"--ticks", "60"}), "checksum"));
 }
 
 TEST(Simulator, DumpsTheFrameOfTheChosenTick)
@@ -208,10 +202,10 @@ TEST(Simulator, TheShipShootsDownASpawnedEnemyForItsScore)
     const std::vector<std::string> without{"--input", fire};
     std::vector<std::string> before = with_dart;
     before.insert(before.end(), {"--ticks", "12"});
-    EXPECT_EQ(field(simulate(before), "score"), "0");
+    EXPECT_EQ(json_field(simulate(before), "score"), "0");
     std::vector<std::string> after = with_dart;
     after.insert(after.end(), {"--ticks", "14"});
-    EXPECT_EQ(field(simulate(after), "score"), "5");
+    EXPECT_EQ(json_field(simulate(after), "score"), "5");
 
     // The explosion where the dart was makes the difference between the two
     // frames; the ship and its shots look the same in both.
@@ -317,8 +311,8 @@ TEST(Simulator, SpawnsAnEnemyByNameOrNumberOnItsTick)
     const std::string by_name = simulate({"--ticks", "60", "--spawn", "pinwheel,1,100,40,10"});
     const std::string by_number = simulate({"--ticks", "60", "--spawn", "3,1,100,40,10"});
     EXPECT_EQ(table_count(by_name, "enemies", "live"), "1") << by_name;
-    EXPECT_EQ(field(by_name, "checksum"), field(by_number, "checksum"));
-    EXPECT_NE(field(by_name, "checksum"), field(simulate({"--ticks", "60"}), "checksum"));
+    EXPECT_EQ(json_field(by_name, "checksum"), json_field(by_number, "checksum"));
+    EXPECT_NE(json_field(by_name, "checksum"), json_field(simulate({"--ticks", "60"}), "checksum"));
 
     EXPECT_EQ(table_count(simulate({"--ticks", "9", "--spawn", "dart,0,100,40,10"}), "enemies", "peak"), "0");
     EXPECT_EQ(table_count(simulate({"--ticks", "10", "--spawn", "dart,0,100,40,10"}), "enemies", "peak"), "1");
@@ -328,9 +322,9 @@ TEST(Simulator, ASpawnedDiversShotCostsAShip)
 {
     // Straight above the ship, the diver fires at it on its 50th tick.
     const std::string json = simulate({"--ticks", "100", "--spawn", "diver,0,160,100"});
-    EXPECT_EQ(field(json, "lives"), "1") << json;
-    EXPECT_EQ(field(json, "score"), "0");
-    EXPECT_EQ(field(simulate({"--ticks", "100", "--spawn", "diver,0,160,100", "--invulnerable"}), "lives"), "2");
+    EXPECT_EQ(json_field(json, "lives"), "1") << json;
+    EXPECT_EQ(json_field(json, "score"), "0");
+    EXPECT_EQ(json_field(simulate({"--ticks", "100", "--spawn", "diver,0,160,100", "--invulnerable"}), "lives"), "2");
 }
 
 // The colour at (x, y) of the frame dumped on tick 1.
@@ -370,18 +364,18 @@ TEST(Simulator, BringsInEachBossByNameAndReportsItsHitPoints)
         {"boss_carrier", "66000"}, {"boss_core", "162000"}, {"boss_orbit", "90000"}, {"boss_swap", "162000"}};
     for (const BossEntry& b : bosses) {
         const std::string json = simulate({"--ticks", "20", "--spawn", std::string(b.name) + ",1,10,10,5"});
-        EXPECT_EQ(field(json, "boss_active"), "1") << json;
-        EXPECT_EQ(field(json, "boss_hp"), b.hp) << b.name;
+        EXPECT_EQ(json_field(json, "boss_active"), "1") << json;
+        EXPECT_EQ(json_field(json, "boss_hp"), b.hp) << b.name;
     }
     const std::string none = simulate({"--ticks", "20"});
-    EXPECT_EQ(field(none, "boss_active"), "0") << none;
+    EXPECT_EQ(json_field(none, "boss_active"), "0") << none;
 }
 
 TEST(Simulator, BringsInOneBossAtATime)
 {
     const std::string json =
         simulate({"--ticks", "20", "--spawn", "boss_carrier,0,0,0,5", "--spawn", "boss_swap,0,0,0,6"});
-    EXPECT_EQ(field(json, "boss_hp"), "66000") << json;
+    EXPECT_EQ(json_field(json, "boss_hp"), "66000") << json;
     EXPECT_EQ(table_count(json, "enemies", "live"), "1");
 }
 
@@ -459,8 +453,8 @@ TEST(Simulator, TheAutopilotDestroysEachBossWithTheShipsOwnWeapons)
         const std::string json =
             simulate({"--stage", r.stage, "--ticks", std::to_string(limit), "--invulnerable", "--autopilot", "3",
                       "--show-every", "50", "--spawn", std::string(r.boss) + ",0,0,0"});
-        ASSERT_FALSE(field(json, "bosses_destroyed").empty()) << json;
-        EXPECT_GE(std::stoi(field(json, "bosses_destroyed")), 1) << json;
+        ASSERT_FALSE(json_field(json, "bosses_destroyed").empty()) << json;
+        EXPECT_GE(std::stoi(json_field(json, "bosses_destroyed")), 1) << json;
         EXPECT_NE(json.find(r.outcome), std::string::npos) << json;
     }
 }
@@ -491,10 +485,10 @@ TEST(Simulator, TheProtectedAutopilotPlaysToTheEndOfTheGameOnEveryDifficulty)
         const std::string json = simulate({"--stage", c.stage, "--difficulty", c.difficulty, "--autopilot", "7",
                                            "--invulnerable", "--show-every", "4", "--ticks",
                                            std::to_string(c.most_ticks)});
-        EXPECT_EQ(field(json, "won"), "true") << json;
-        EXPECT_EQ(field(json, "stage_reached"), "2");
-        EXPECT_EQ(field(json, "bosses_destroyed"), c.bosses);
-        EXPECT_LT(std::stoi(field(json, "ticks")), c.most_ticks);
+        EXPECT_EQ(json_field(json, "won"), "true") << json;
+        EXPECT_EQ(json_field(json, "stage_reached"), "2");
+        EXPECT_EQ(json_field(json, "bosses_destroyed"), c.bosses);
+        EXPECT_LT(std::stoi(json_field(json, "ticks")), c.most_ticks);
     }
 }
 
@@ -513,15 +507,15 @@ TEST(SimulatorReplays, AKeptRunPlaysBackThroughEveryChecksumAndKeepingItChangesN
     const TemporaryFile plain_trace;
     std::vector<std::string> plain = game;
     plain.insert(plain.end(), {"--trace", plain_trace.path()});
-    EXPECT_EQ(field(simulate(plain), "checksum"), field(kept.out, "checksum"));
+    EXPECT_EQ(json_field(simulate(plain), "checksum"), json_field(kept.out, "checksum"));
     EXPECT_EQ(plain_trace.contents(), kept_trace.contents());
 
     const SimulatorRun played = run_in(".", {"--replay", replay.path()});
     EXPECT_EQ(played.status, 0) << played.err;
-    EXPECT_EQ(field(played.out, "ticks"), field(kept.out, "ticks"));
-    EXPECT_EQ(field(played.out, "score"), field(kept.out, "score"));
-    EXPECT_EQ(field(played.out, "ending"), "\"game_over\"") << played.out;
-    EXPECT_GT(std::stoi(field(played.out, "checksums_matched")), 20);
+    EXPECT_EQ(json_field(played.out, "ticks"), json_field(kept.out, "ticks"));
+    EXPECT_EQ(json_field(played.out, "score"), json_field(kept.out, "score"));
+    EXPECT_EQ(json_field(played.out, "ending"), "\"game_over\"") << played.out;
+    EXPECT_GT(std::stoi(json_field(played.out, "checksums_matched")), 20);
 }
 
 // A run's weapons, protection and spawns are kept with it: the replay plays
@@ -538,13 +532,13 @@ TEST(SimulatorReplays, AScenarioIsKeptWithItsRunAndPlaysAgain)
     keep.insert(keep.end(), {"--record-replay", replay.path()});
     const SimulatorRun kept = run_in(".", keep);
     ASSERT_EQ(kept.status, 0) << kept.err;
-    EXPECT_EQ(field(simulate(scenario), "checksum"), field(kept.out, "checksum"));
-    EXPECT_EQ(field(kept.out, "boss_active"), "1");
+    EXPECT_EQ(json_field(simulate(scenario), "checksum"), json_field(kept.out, "checksum"));
+    EXPECT_EQ(json_field(kept.out, "boss_active"), "1");
 
     const SimulatorRun played = run_in(".", {"--replay", replay.path()});
     EXPECT_EQ(played.status, 0) << played.err;
-    EXPECT_EQ(field(played.out, "ticks"), "600");
-    EXPECT_EQ(field(played.out, "score"), field(kept.out, "score"));
+    EXPECT_EQ(json_field(played.out, "ticks"), "600");
+    EXPECT_EQ(json_field(played.out, "score"), json_field(kept.out, "score"));
 
     ReplayReading reading = decode_replay(replay.contents(), game_version);
     ASSERT_TRUE(reading.replay) << reading.problem;
@@ -621,8 +615,8 @@ int live_count(const std::string& json, const std::string& table)
 TEST(Simulator, StressKeepsEveryFilledTableFullOnBothSides)
 {
     const std::string json = simulate({"--seed", "5", "--stress", "11", "--ticks", "120"});
-    ASSERT_EQ(field(json, "ticks"), "120") << json;
-    EXPECT_EQ(field(json, "alive"), "1") << "the ship is protected under load";
+    ASSERT_EQ(json_field(json, "ticks"), "120") << json;
+    EXPECT_EQ(json_field(json, "alive"), "1") << "the ship is protected under load";
     const struct {
         const char* table;
         int slots;
