@@ -2,6 +2,8 @@
 
 #include "spawn_names.h"
 
+#include "player/pickups.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,7 +52,7 @@ std::optional<ShipWeapons> parse_weapons(const std::string& text)
 {
     ShipWeapons weapons{};
     int* const fields[] = {&weapons.kind[0], &weapons.power[0], &weapons.kind[1], &weapons.power[1]};
-    const int highest[] = {3, 5, 3, 5};
+    const int highest[] = {WEAPON_KINDS - 1, MAX_WEAPON_POWER, WEAPON_KINDS - 1, MAX_WEAPON_POWER};
     size_t start = 0;
     for (int i = 0; i < 4; i++) {
         const size_t comma = text.find(',', start);
