@@ -3,17 +3,10 @@
 #include "core/game_state.h"
 #include "enemies/boss_spawners.h"
 #include "enemies/boss_state.h"
+#include "stages/wave_entry.h"
 
 namespace {
 
-// As the stage script makes every wave enemy: heading down, and a drift
-// that only divers use.
-constexpr int DOWN = 256;
-constexpr int SCRIPT_DRIFT_Y = 2500;
-constexpr int BEAMER_ENTRY_SPEED = 2000;
-constexpr int BEAMER_ENTRY_TICKS = 50;
-constexpr int GUNSHIP_ENTRY_SPEED = 3000;
-constexpr int GUNSHIP_ENTRY_TICKS = 30;
 constexpr int WAYPOINT_HOLD = 100;
 constexpr int BELOW_THE_PLAYFIELD = 500000;
 constexpr int MIDDLE_X = 160000;
@@ -35,23 +28,23 @@ void start_like_its_wave(Enemy& e)
 {
     switch (enemy_types[e.type].behaviour) {
     case BEHAVIOUR_CRUISER:
-        e.angle = DOWN;
+        e.angle = WAVE_HEADING;
         e.path_x[0] = e.x;
         e.path_y[0] = BELOW_THE_PLAYFIELD;
         e.x_speed = 0;
         e.y_speed = enemy_types[e.type].speed;
         break;
     case BEHAVIOUR_BEAMER:
-        e.angle = DOWN;
+        e.angle = WAVE_HEADING;
         e.x_speed = 0;
         e.y_speed = BEAMER_ENTRY_SPEED;
-        e.step_timer = BEAMER_ENTRY_TICKS;
+        e.step_timer = BEAMER_FIRST_PHASE;
         break;
     case BEHAVIOUR_GUNSHIP:
-        e.angle = DOWN;
+        e.angle = WAVE_HEADING;
         e.x_speed = 0;
         e.y_speed = GUNSHIP_ENTRY_SPEED;
-        e.step_timer = GUNSHIP_ENTRY_TICKS;
+        e.step_timer = GUNSHIP_FIRST_PHASE;
         break;
     case BEHAVIOUR_ROUTE:
         // Down to the middle height above where it started, then across to
@@ -109,7 +102,7 @@ bool spawn_enemy(const SpawnRequest& request)
         return true;
     }
     const int slot = create_enemy(request.side, request.type, request.x * UNITS_PER_PIXEL,
-                                  request.y * UNITS_PER_PIXEL, DOWN, 0, SCRIPT_DRIFT_Y);
+                                  request.y * UNITS_PER_PIXEL, WAVE_HEADING, 0, WAVE_FALL_SPEED);
     if (slot == -1)
         return false;
     start_like_its_wave(enemies[request.side][slot]);

@@ -2,6 +2,7 @@
 
 #include "core/angles.h"
 #include "core/random.h"
+#include "stages/wave_entry.h"
 
 #include <cmath>
 
@@ -63,12 +64,7 @@ constexpr int LINE_LEFT = 10000;
 constexpr int LINE_FALL_SPEED = 2200;
 constexpr int LINE_FALL_SPREAD = 500;
 
-constexpr int HEADING_DOWN = 256;
-constexpr int BEAMER_SPEED = 2000;
-constexpr int BEAMER_FIRST_PHASE = 50;
 constexpr int BEAMER_FIRST_PHASE_SPREAD = 30;
-constexpr int GUNSHIP_SPEED = 3000;
-constexpr int GUNSHIP_FIRST_PHASE = 30;
 // The flower cruisers each get their own speed.
 constexpr int FLOWER_SPEED_SPREAD = 1000;
 
@@ -272,16 +268,16 @@ void set_up_spawn(int side, int slot, const WaveChannel& channel)
         set_up_cruiser(e, channel);
         break;
     case BEHAVIOUR_BEAMER:
-        e.angle = HEADING_DOWN;
+        e.angle = WAVE_HEADING;
         e.x_speed = 0;
-        e.y_speed = BEAMER_SPEED;
+        e.y_speed = BEAMER_ENTRY_SPEED;
         e.step_timer = BEAMER_FIRST_PHASE + random_below(BEAMER_FIRST_PHASE_SPREAD);
         e.step = 0;
         break;
     case BEHAVIOUR_GUNSHIP:
-        e.angle = HEADING_DOWN;
+        e.angle = WAVE_HEADING;
         e.x_speed = 0;
-        e.y_speed = GUNSHIP_SPEED;
+        e.y_speed = GUNSHIP_ENTRY_SPEED;
         e.step_timer = GUNSHIP_FIRST_PHASE;
         break;
     // The route followers, and any class that has no set-up of its own.
@@ -306,6 +302,6 @@ void spawn_line(WaveChannel& channel)
     const int b = random_below(LINE_SPREAD);
     for (int i = 0; i < channel.remaining; i++) {
         const int fall_speed = LINE_FALL_SPEED + random_below(LINE_FALL_SPREAD);
-        create_enemy(side, channel.type, LINE_SPACING * i + b + LINE_LEFT, SPAWN_HEIGHT, HEADING_DOWN, 0, fall_speed);
+        create_enemy(side, channel.type, LINE_SPACING * i + b + LINE_LEFT, SPAWN_HEIGHT, WAVE_HEADING, 0, fall_speed);
     }
 }

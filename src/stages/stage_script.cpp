@@ -5,6 +5,7 @@
 #include "enemies/boss_state.h"
 #include "stages/formations.h"
 #include "stages/wave_codes.h"
+#include "stages/wave_entry.h"
 
 #include <span>
 
@@ -17,9 +18,6 @@ namespace {
 
 constexpr int EASY = 0;
 constexpr int EASY_EXTRA_DELAY = 50;
-// Every scripted enemy starts heading down; drifters keep this fall speed.
-constexpr int SPAWN_HEADING = 256;
-constexpr int SPAWN_FALL_SPEED = 2500;
 
 const StageRow& current_row()
 {
@@ -65,7 +63,7 @@ void spawn_next(WaveChannel& channel)
     const int i = channel.remaining;
     const int side = channel.spawn_side[i];
     const int slot =
-        create_enemy(side, channel.type, channel.spawn_x[i], channel.spawn_y[i], SPAWN_HEADING, 0, SPAWN_FALL_SPEED);
+        create_enemy(side, channel.type, channel.spawn_x[i], channel.spawn_y[i], WAVE_HEADING, 0, WAVE_FALL_SPEED);
     if (slot != -1)
         set_up_spawn(side, slot, channel);
     // This tick counts as the first of the interval.
