@@ -90,3 +90,12 @@ void restore_replay_start(const ReplayStart& start)
     run_sound_as_recorded(start.music, start.effects);
     restore_carried_over(start.carried);
 }
+
+void forget_earlier_games()
+{
+    const CarriedOver now = carried_over_now();
+    CarriedOver fresh;
+    fresh.high_scores = now.high_scores;
+    fresh.bindings = now.bindings;
+    restore_carried_over(fresh);
+}

@@ -12,3 +12,10 @@ ReplayStart replay_start_now();
 // ran then run now and the others do not; when the recorded game ran sound
 // that this program cannot play, it runs unheard, and the replay is silent.
 void restore_replay_start(const ReplayStart& start);
+
+// Puts back what a new game takes over from the games before it as a fresh
+// program has it: the ship on the left, and the tick counter, the music's
+// track volumes and transpositions and the lattices' offsets at 0. The next
+// game then starts as the program's first would; the keys and high scores
+// stay.
+void forget_earlier_games();

@@ -20,6 +20,7 @@
 #include "enemies/enemy_damage.h"
 #include "game/new_game.h"
 #include "game/play_step.h"
+#include "game/scenario.h"
 #include "player/player.h"
 #include "projectiles/player_bullets.h"
 
@@ -35,7 +36,6 @@ constexpr int TWIN_SHOTS = 2;
 constexpr int TWIN_SHOT_DAMAGE = 100;
 constexpr int HEAVY_SHOT_TICKS = 24;
 constexpr int HEAVY_SHOT_DAMAGE = 1800;
-constexpr int ALWAYS_PROTECTED = 1000000;
 // A boss flying in from y -80 at 2 pixels a tick is in reach after 40
 // ticks at the latest.
 constexpr int ENTRY_TICKS = 40;

@@ -9,6 +9,8 @@
 #include "game/new_game.h"
 #include "game/play_step.h"
 #include "game/prepare_graphics.h"
+#include "game/replay_start.h"
+#include "game/scenario.h"
 #include "game/settings.h"
 #include "player/player.h"
 #include "sound/sound_init.h"
@@ -19,9 +21,6 @@
 #include <string>
 
 namespace {
-
-// Longer than any render.
-constexpr int ALWAYS_PROTECTED = 1000000;
 
 std::vector<TimedRequest>* recording;
 int recording_tick;
@@ -58,8 +57,10 @@ std::vector<TimedRequest> record_game(const RecordingOptions& options)
     std::vector<TimedRequest> requests;
     recording = &requests;
     recording_tick = 0;
+    forget_earlier_games();
     seed_random(options.seed);
     game.stage = options.stage;
+    game.difficulty = options.difficulty;
     game.pending_ticks = 0;
     new_game();
     InputSource input = InputSource::idle();
