@@ -30,7 +30,7 @@ trap finish EXIT
 cp -r "$build/run" "$work/run"
 printf '[Misc]\nWindowed = 1\n' > "$work/run/init.txt"
 export DISPLAY=:$((400 + $$ % 100))
-Xvfb "$DISPLAY" -screen 0 640x480x24 -nolisten tcp 2>/dev/null &
+Xvfb "$DISPLAY" -screen 0 640x480x24 -nolisten tcp -noreset 2>/dev/null &
 server=$!
 until xdotool getdisplaygeometry > /dev/null 2>&1; do sleep 0.1; done
 (cd "$work/run" && exec ./vorantine 2> "$work/game.log") &

@@ -46,7 +46,10 @@ void GameSession::SetUp()
     fs::permissions(message_box, fs::perms::owner_all);
 
     display_ = ":" + std::to_string(next_display_number());
-    server_ = spawn({"Xvfb", display_, "-screen", "0", "640x480x24", "-nolisten", "tcp"}, {}, "");
+    // Without -noreset the server starts over whenever its last client
+    // leaves, as the readiness probe below does, and refuses the game if it
+    // connects in the middle of that.
+    server_ = spawn({"Xvfb", display_, "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset"}, {}, "");
     for (int attempt = 0; attempt < 100; attempt++) {
         if (!run_and_capture({"xdotool", "getdisplaygeometry"}, {"DISPLAY=" + display_}).empty())
             return;
