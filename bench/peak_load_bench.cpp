@@ -73,7 +73,6 @@ void start_game_once()
     game.difficulty = 1;
     game.start_stage = 1;
     game.stage = 1;
-    game.pending_ticks = 0;
     new_game();
     started = true;
 }

@@ -7,5 +7,7 @@
 // which never choose one) the files are opened in the working directory.
 void set_data_directory(const std::string& directory);
 
-// Where the data file `name`, spelled as data_files.h spells it, is opened.
+// Where the data file `name`, spelled as data_files.h spells it, is opened:
+// joined to the folder without doubled separators, "gfx/player.bmp" for
+// "gfx//player.bmp" when no folder is chosen.
 std::string data_path(const char* name);

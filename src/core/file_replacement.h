@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,4 +12,15 @@
 // file nobody may write (no write permission: how a player keeps a file as
 // it is) is left alone, and so is everything when the temporary file cannot
 // be written in full. A link is followed: the file it names is replaced.
+//
+// Every replacement holds the lock of the file's folder, so two copies of
+// the game never write one file at once, and clears the temporary files of
+// that name that a save killed half way left behind.
 std::optional<std::string> replace_file(const std::string& path, const std::string& contents);
+
+// The same for a change to the file: `change` makes the new contents from
+// the old (empty when there is no file yet), read and replaced under one
+// hold of the lock, so that a change another copy of the game saved
+// meanwhile is kept. Only a plain file of at most `max_bytes` is read.
+std::optional<std::string> change_file(const std::string& path, uint64_t max_bytes,
+                                       const std::function<std::string(const std::string&)>& change);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 constexpr int DIFFICULTY_COUNT = 3;
@@ -19,9 +18,6 @@ struct GameState {
     uint8_t tick_count = 0;
     int high_scores[DIFFICULTY_COUNT] = {100, 100, 100};
     int new_high_score = NO_NEW_HIGH_SCORE;
-    int vsync = 0;
-    // Filled by the timer thread, drained by the main thread.
-    std::atomic<uint8_t> pending_ticks{0};
 };
 
 extern GameState game;

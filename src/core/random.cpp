@@ -2,16 +2,34 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
-RandomPosition position;
+// The library's own generator: additive, 31 words, the second tap 3 words
+// on. `setstate` writes the place it leaves off into the first word of the
+// buffer it leaves, as this type and five times the index of the next word.
+constexpr int32_t GENERATOR_TYPE = 3;
+constexpr int32_t GENERATOR_TYPES = 5;
+constexpr int32_t GENERATOR_WORDS = RANDOM_STATE_WORDS - 1;
+
+alignas(int32_t) char live[RANDOM_STATE_WORDS * sizeof(int32_t)];
+alignas(int32_t) char parked[RANDOM_STATE_WORDS * sizeof(int32_t)];
+
+unsigned seeded_with;
 
 // Every number the game takes from the sequence passes through here.
 uint32_t next_number()
 {
-    position.draws++;
     return static_cast<uint32_t>(rand());
+}
+
+// Moves the generator onto a buffer of no consequence, so that the one it
+// ran on holds its place word and may be read or overwritten; gives that
+// buffer.
+char* park_generator()
+{
+    return initstate(1, parked, sizeof parked);
 }
 
 } // namespace
@@ -33,18 +51,31 @@ int random_sign(int x)
 
 void seed_random(unsigned seed)
 {
-    srand(seed);
-    position = {seed, 0};
+    // The same sequence as `srand(seed)`, in a buffer of the game's own.
+    initstate(seed, live, sizeof live);
+    seeded_with = seed;
 }
 
 RandomPosition random_position()
 {
+    RandomPosition position;
+    position.seed = seeded_with;
+    char* running = park_generator();
+    std::memcpy(position.state.data(), running, sizeof live);
+    setstate(running);
     return position;
+}
+
+bool random_state_resumable(const RandomState& state)
+{
+    const int32_t place = static_cast<int32_t>(state[0]);
+    return place >= 0 && place % GENERATOR_TYPES == GENERATOR_TYPE && place / GENERATOR_TYPES < GENERATOR_WORDS;
 }
 
 void restore_random_position(const RandomPosition& wanted)
 {
-    seed_random(wanted.seed);
-    while (position.draws < wanted.draws)
-        next_number();
+    park_generator();
+    std::memcpy(live, wanted.state.data(), sizeof live);
+    setstate(live);
+    seeded_with = wanted.seed;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // All of the game's randomness comes from the standard `rand` sequence,
@@ -11,19 +12,28 @@ int random_below(int n);
 // x or -x.
 int random_sign(int x);
 
-// Where the sequence stands: the seed it started from and how many numbers
-// `rand` has given since. A game starts wherever the games before it left
+// The C library's generator as a copy: its place word (which of its words
+// comes next) and its 31 words of lagged sums. `rand` runs on the state
+// that `initstate` and `setstate` let a program hold and swap, so a copy
+// resumes the sequence exactly where it was taken, however long it ran.
+constexpr int RANDOM_STATE_WORDS = 32;
+using RandomState = std::array<uint32_t, RANDOM_STATE_WORDS>;
+
+// Where the sequence stands: the seed it started from, for the record, and
+// the generator's state. A game starts wherever the games before it left
 // the sequence, so this is what a replay needs to start it again.
 struct RandomPosition {
     unsigned seed = 0;
-    uint64_t draws = 0;
+    RandomState state{};
 
     bool operator==(const RandomPosition&) const = default;
 };
 
-// Seeds the sequence and starts counting its draws.
+// Seeds the sequence.
 void seed_random(unsigned seed);
 RandomPosition random_position();
-// Seeds the sequence again and draws it on to where `position` stood; the
-// time taken grows with the draws.
+// Whether `state` is one the library can resume from: its place word names
+// one of its words. Any other would send it reading outside its buffer.
+bool random_state_resumable(const RandomState& state);
+// Resumes the sequence from a resumable state, at once.
 void restore_random_position(const RandomPosition& position);

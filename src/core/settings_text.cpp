@@ -1,5 +1,7 @@
 #include "core/settings_text.h"
 
+#include <allegro.h>
+
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -51,19 +53,20 @@ bool same_name(std::string_view a, std::string_view b)
     });
 }
 
-// The name a line gives: its first word, ended by a blank or "=". Comments
-// and empty lines give none.
+// The name a line gives: its first word, ended by a blank, "=" or "#" (the
+// rest of the line is then a comment), as the library's reader ends it.
+// Comments and empty lines give none.
 std::string_view line_name(std::string_view body)
 {
     const std::string_view s = trimmed(body);
     if (s.empty() || s.front() == '#')
         return {};
-    const auto end = std::ranges::find_if(s, [](char c) { return c == '=' || blank(c); });
+    const auto end = std::ranges::find_if(s, [](char c) { return c == '=' || c == '#' || blank(c); });
     return s.substr(0, static_cast<size_t>(end - s.begin()));
 }
 
 // A name in brackets opens a section; so "[ Misc ]", whose first word is
-// "[", opens none, for the reader as here.
+// "[", opens none, and "[Misc]#c" opens "Misc", for the reader as here.
 bool section_header(std::string_view name)
 {
     return name.size() >= 2 && name.front() == '[' && name.back() == ']';
@@ -139,4 +142,12 @@ std::string with_settings(std::string_view text, std::string_view section, const
         result.append(lines[i].ending);
     }
     return result;
+}
+
+void give_library_settings(std::string_view text)
+{
+    const int format = get_uformat();
+    set_uformat(U_ASCII);
+    set_config_data(text.data(), static_cast<int>(text.size()));
+    set_uformat(format);
 }

@@ -19,3 +19,8 @@ struct SettingValue {
 // is added after the last setting of the first such section, or in a new
 // section at the end. Every other byte of the text stays as it was.
 std::string with_settings(std::string_view text, std::string_view section, const std::vector<SettingValue>& values);
+
+// Gives the library `text` as its settings, read byte by byte as the writer
+// above reads it: in the library's usual UTF-8 a byte above 127 would
+// swallow the end of its line, and with it the setting on the next.
+void give_library_settings(std::string_view text);

@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+FramePacing frame_pacing;
+
 bool display_open()
 {
     return gfx_driver != nullptr && screen != nullptr;

@@ -71,7 +71,7 @@ void draw_frame(bool show)
     draw_pickups();
     draw_status();
     draw_stage_messages();
-    if (game.vsync > 0)
+    if (frame_pacing.vsync > 0)
         wait_retrace();
     show_frame_buffer();
 }

@@ -12,9 +12,21 @@
 
 #include <allegro.h>
 
+#include <atomic>
+#include <cstdint>
+
+namespace {
+
+// Timer ticks not yet run: the timer's thread adds them, the game takes
+// them. Pacing only: no tick of the game's course depends on it but
+// whether a frame is shown, which a replay keeps.
+std::atomic<uint8_t> pending_ticks{0};
+
+} // namespace
+
 void logic_tick()
 {
-    game.pending_ticks++;
+    pending_ticks++;
 }
 END_OF_FUNCTION(logic_tick)
 
@@ -23,7 +35,7 @@ namespace {
 // Spins until the timer has delivered a tick; yields the core meanwhile.
 void wait_for_pending_tick()
 {
-    while (game.pending_ticks == 0)
+    while (pending_ticks == 0)
         rest(0);
 }
 
@@ -45,19 +57,19 @@ ControlKeys keyboard_keeping_game_on_escape()
 void wait_for_next_tick()
 {
     wait_for_pending_tick();
-    game.pending_ticks--;
+    pending_ticks--;
 }
 
 void wait_for_tick_dropping_backlog()
 {
     wait_for_pending_tick();
-    game.pending_ticks = 0;
+    pending_ticks = 0;
 }
 
 void set_up_game_from_menu()
 {
     game.stage = game.start_stage;
-    game.pending_ticks = 0;
+    pending_ticks = 0;
     new_game();
 }
 
@@ -81,7 +93,7 @@ void run_game(ReplayRecorder& recorder)
         // A tick whose logic ends before the next timer tick is shown.
         bool shown = false;
         const TickResult tick = play_step([&] {
-            shown = game.pending_ticks == 0;
+            shown = pending_ticks == 0;
             return shown;
         });
         recorder.tick_done(shown);

@@ -2,16 +2,12 @@
 
 #include "core/crc32.h"
 #include "core/file_replacement.h"
+#include "core/plain_file.h"
 #include "display/backdrop_scroll.h"
 #include "game/settings.h"
 #include "player/pickups.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -25,6 +21,14 @@ constexpr uint64_t CRC_BYTES = 4;
 constexpr uint64_t SPAWN_BYTES = 14;
 // Seven bits a byte: five bytes hold any 32-bit count.
 constexpr int LONGEST_COUNT_BYTES = 5;
+// The header's fixed part, the version text and the carried-over state
+// come well under this.
+constexpr uint64_t LARGEST_HEADER_BYTES = 1024;
+
+static_assert(LARGEST_HEADER_BYTES + MAX_REPLAY_SPAWNS * SPAWN_BYTES + MAX_REPLAY_TICKS * SMALLEST_RUN_BYTES +
+                      (MAX_REPLAY_TICKS / REPLAY_CHECKSUM_INTERVAL + 2) * CHECKSUM_BYTES + CRC_BYTES <=
+                  MAX_REPLAY_FILE_BYTES,
+              "the longest game, its keys changing on every tick, fits in the largest replay file");
 
 class ByteWriter {
 public:
@@ -275,9 +279,8 @@ std::optional<std::string> out_of_bounds(const Replay& replay, uint32_t ending)
 {
     const ReplayStart& s = replay.start;
     const CarriedOver& c = s.carried;
-    if (s.random.draws > MAX_DRAWS_BEFORE_GAME)
-        return "it is damaged: it claims " + std::to_string(s.random.draws) +
-               " random draws before the game, more than any player makes";
+    if (!random_state_resumable(s.random.state))
+        return "it is damaged: its random generator's state is not one the library makes";
     std::vector<Bound> bounds = {
         {"difficulty", s.difficulty, 0, DIFFICULTY_COUNT - 1},
         {"start stage", s.stage, 1, LAST_STAGE},
@@ -325,7 +328,8 @@ std::string encode_replay(const Replay& replay)
     out.u16(REPLAY_FORMAT_VERSION);
     out.text(s.game_version);
     out.u32(s.random.seed);
-    out.u64(s.random.draws);
+    for (uint32_t word : s.random.state)
+        out.u32(word);
     out.u8(s.difficulty);
     out.u8(s.stage);
     out.u8(s.music);
@@ -362,7 +366,8 @@ ReplayReading decode_replay(std::string_view bytes, std::string_view version)
     ReplayStart& s = replay.start;
     s.game_version = in.text();
     s.random.seed = in.u32();
-    s.random.draws = in.u64();
+    for (uint32_t& word : s.random.state)
+        word = in.u32();
     s.difficulty = static_cast<int>(in.u8());
     s.stage = static_cast<int>(in.u8());
     const uint32_t music = in.u8();
@@ -373,6 +378,9 @@ ReplayReading decode_replay(std::string_view bytes, std::string_view version)
     ScenarioFields scenario = read_scenario_head(in);
     if (!in.ok())
         return refused("it ends early, in its header");
+    if (scenario.spawn_count > MAX_REPLAY_SPAWNS)
+        return refused("it is damaged: it places " + std::to_string(scenario.spawn_count) +
+                       " enemies by hand, more than the " + std::to_string(MAX_REPLAY_SPAWNS) + " a replay may");
     if (scenario.spawn_count > in.left() / SPAWN_BYTES)
         return refused("it ends early: its " + std::to_string(scenario.spawn_count) + " spawns cannot fit in the " +
                        byte_count(in.left()) + " left");
@@ -385,6 +393,9 @@ ReplayReading decode_replay(std::string_view bytes, std::string_view version)
 
     // The counts are checked against the bytes left before anything is
     // made for them.
+    if (ticks > MAX_REPLAY_TICKS)
+        return refused("it is damaged: it claims " + std::to_string(ticks) + " ticks, more than the " +
+                       std::to_string(MAX_REPLAY_TICKS) + " of the longest game a replay may hold");
     if (run_count > ticks)
         return refused("it is damaged: it has more tick runs (" + std::to_string(run_count) + ") than ticks (" +
                        std::to_string(ticks) + ")");
@@ -448,33 +459,10 @@ ReplayReading decode_replay(std::string_view bytes, std::string_view version)
 
 ReplayReading read_replay_file(const std::string& path, std::string_view version)
 {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return refused(std::string("it cannot be opened: ") + std::strerror(errno));
-    struct stat status {};
-    if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) &&
-        static_cast<uint64_t>(status.st_size) > MAX_REPLAY_FILE_BYTES) {
-        std::fclose(file);
-        return refused("it is larger than any replay (" + byte_count(MAX_REPLAY_FILE_BYTES) + ")");
-    }
-    // Whatever is not a plain file is read no further than a replay could go.
-    std::string bytes;
-    char buffer[65536];
-    bool too_large = false;
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-        if (bytes.size() + n > MAX_REPLAY_FILE_BYTES) {
-            too_large = true;
-            break;
-        }
-        bytes.append(buffer, n);
-    }
-    const bool failed = std::ferror(file);
-    std::fclose(file);
-    if (too_large)
-        return refused("it is larger than any replay (" + byte_count(MAX_REPLAY_FILE_BYTES) + ")");
-    if (failed)
-        return refused("it cannot be read");
-    return decode_replay(bytes, version);
+    const PlainFileBytes file = read_plain_file(path, MAX_REPLAY_FILE_BYTES);
+    if (!file.bytes)
+        return refused(file.problem);
+    return decode_replay(*file.bytes, version);
 }
 
 std::optional<std::string> write_replay_file(const std::string& path, const Replay& replay)

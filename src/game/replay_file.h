@@ -21,7 +21,8 @@
 //
 // The file, little-endian throughout:
 //   "VTRP", format version (u16), the game's version (u8 length, then text)
-//   seed (u32), draws since seeding (u64), difficulty, start stage,
+//   seed (u32), the random generator's state (32 x u32), difficulty,
+//   start stage,
 //   music, effects (u8 each)
 //   carried over: side, tick counter (u8 each), three high scores (i32),
 //   eight key scancodes (u8), four track volumes and four transpositions
@@ -34,16 +35,17 @@
 //   the state checksums (u64), as many as the ticks call for
 //   CRC-32 of everything before it (u32)
 
-constexpr int REPLAY_FORMAT_VERSION = 2;
+constexpr int REPLAY_FORMAT_VERSION = 3;
 // The state checksum is kept after the new game's set-up, after every 50th
 // tick and after the last tick.
 constexpr int REPLAY_CHECKSUM_INTERVAL = 50;
-// A file is read whole: anything larger is refused before it is read.
-constexpr uint64_t MAX_REPLAY_FILE_BYTES = 64u << 20;
-// Catching the random sequence up takes time in proportion to its draws
-// (about a second for a hundred million); a thousand hours of play in one
-// program stay below this.
-constexpr uint64_t MAX_DRAWS_BEFORE_GAME = uint64_t{1} << 34;
+// What a replay may hold. The longest game is a day of play (twenty-four
+// hours of 40 ticks a second); its file, with the keys changing on every
+// tick, stays below the largest file. A file is read whole: anything larger
+// is refused before it is read.
+constexpr uint32_t MAX_REPLAY_TICKS = 24 * 60 * 60 * 40;
+constexpr uint64_t MAX_REPLAY_FILE_BYTES = 16u << 20;
+constexpr uint32_t MAX_REPLAY_SPAWNS = 1000;
 // Far beyond what the music makes, for the two values that are only carried.
 constexpr int MAX_CARRIED_TRACK_VALUE = 1000;
 

@@ -2,16 +2,16 @@
 
 #include "core/file_replacement.h"
 #include "core/game_state.h"
+#include "core/plain_file.h"
 #include "core/random.h"
 #include "core/settings_text.h"
+#include "display/retrace.h"
 #include "player/player.h"
 
 #include <allegro.h>
 
-#include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,10 +37,11 @@ bool bindable(int scancode)
     return scancode >= FIRST_BINDABLE_SCANCODE && scancode <= LAST_BINDABLE_SCANCODE;
 }
 
-// The library reads the settings file, and only reads it: a setting changed
-// in its copy would be written back in place by its exit handler, cut short
-// on a full disk. The game writes the file itself, at once and whole.
+// The library reads the settings, and only reads them, from a copy: the
+// game writes the file itself, at once and whole.
 std::string settings_path;
+// Far more than any player writes; a larger file is not read.
+constexpr uint64_t MAX_SETTINGS_BYTES = 1u << 20;
 
 // What the game has changed since start-up: each save writes all of it, so
 // a save that failed is made good by the next one.
@@ -60,47 +61,37 @@ std::vector<SettingValue> changed_settings()
     return values;
 }
 
-// The settings file as it stands, empty when there is none yet, or why it
-// cannot be read (then it must not be replaced: its other lines are
-// unknown).
-std::optional<std::string> read_settings_text(std::string& text)
-{
-    FILE* file = std::fopen(settings_path.c_str(), "rb");
-    if (!file) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        return std::string("cannot read it: ") + std::strerror(errno);
-    }
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, n);
-    const bool failed = std::ferror(file);
-    std::fclose(file);
-    if (failed)
-        return "cannot read it";
-    return std::nullopt;
-}
-
-// The file keeps all its other lines and settings as the player left them.
+// The file keeps all its other lines and settings as the player left them,
+// and whatever another copy of the game saved since this one read it.
 void save_settings()
 {
     if (settings_path.empty())
         return;
-    std::string text;
-    std::optional<std::string> problem = read_settings_text(text);
-    if (!problem)
-        problem = replace_file(settings_path, with_settings(text, SETTINGS_SECTION, changed_settings()));
+    const std::optional<std::string> problem =
+        change_file(settings_path, MAX_SETTINGS_BYTES,
+                    [](const std::string& text) { return with_settings(text, SETTINGS_SECTION, changed_settings()); });
     last_save_failed = problem.has_value();
     if (problem)
         std::fprintf(stderr, "vorantine: could not save the settings to %s (%s); it keeps what it held before\n",
                      settings_path.c_str(), problem->c_str());
 }
 
+std::string settings_text(const char* path)
+{
+    if (!*path)
+        return "";
+    const PlainFileBytes file = read_plain_file(path, MAX_SETTINGS_BYTES);
+    if (!file.bytes && !file.missing)
+        std::fprintf(stderr, "vorantine: cannot read the settings from %s (%s); every setting takes its default\n",
+                     path, file.problem.c_str());
+    return file.bytes.value_or("");
+}
+
 } // namespace
 
 void use_settings_file(const char* path)
 {
-    set_config_file(path);
+    give_library_settings(settings_text(path));
     settings_path = path;
     for (bool& changed : high_score_changed)
         changed = false;
@@ -119,7 +110,7 @@ std::string path_beside_settings(const char* file_name)
 int read_game_settings()
 {
     const int seed = get_config_int(SETTINGS_SECTION, "Seed", 0);
-    game.vsync = get_config_int(SETTINGS_SECTION, "vsync", 0);
+    frame_pacing.vsync = get_config_int(SETTINGS_SECTION, "vsync", 0);
     for (int d = 0; d < DIFFICULTY_COUNT; d++)
         game.high_scores[d] = get_config_int(SETTINGS_SECTION, high_score_keys[d], DEFAULT_HIGH_SCORE);
     seed_random(static_cast<unsigned>(seed));

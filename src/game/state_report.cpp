@@ -58,7 +58,32 @@ void hash_scroll(StateHash& h)
         h.add(value);
 }
 
+const HashedRecord records[] = {
+    {"game", record_bytes(game)},
+    {"player", record_bytes(player)},
+    {"bindings", record_bytes(bindings)},
+    {"background_scroll", record_bytes(background_scroll)},
+    {"small_grid_scroll", record_bytes(small_grid_scroll)},
+    {"large_grid_sway", record_bytes(large_grid_sway)},
+    {"small_grid_sway", record_bytes(small_grid_sway)},
+    {"tile_row", record_bytes(tile_row)},
+    {"tile_offset", record_bytes(tile_offset)},
+    {"track_pattern", record_bytes(track_pattern)},
+    {"track_step", record_bytes(track_step)},
+    {"track_wait", record_bytes(track_wait)},
+    {"track_transpose", record_bytes(track_transpose)},
+    {"track_volume", record_bytes(track_volume)},
+    {"track_chance", record_bytes(track_chance)},
+    {"track_sample", record_bytes(track_sample)},
+    {"song_row", record_bytes(song_row)},
+    {"improvising", record_bytes(improvising)},
+    {"key_shift", record_bytes(key_shift)},
+    {"repeats_left", record_bytes(repeats_left)},
+};
+
 } // namespace
+
+const std::span<const HashedRecord> hashed_records = records;
 
 uint64_t state_checksum()
 {

@@ -4,6 +4,7 @@
 #include "core/data_files.h"
 #include "core/fatal_error.h"
 #include "core/settings_file.h"
+#include "core/wav_check.h"
 #include "sound/ambience.h"
 #include "sound/effects.h"
 #include "sound/note_freq.h"
@@ -12,6 +13,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 uint8_t sound_enabled;
@@ -33,22 +35,26 @@ std::string wave_path(const char* directory, const char* name)
     return data_path((std::string(directory) + name + WAVE_EXTENSION).c_str());
 }
 
+// A sample the game can use, or the end of the program saying why not.
+SAMPLE* load_checked_sample(const std::string& path, const char* failure)
+{
+    std::optional<std::string> problem = wav_file_problem(path.c_str());
+    SAMPLE* sample = problem ? nullptr : load_sample(path.c_str());
+    if (!sample)
+        fatal_error("%s %s\n%s", failure, path.c_str(), problem.value_or("the library cannot read it").c_str());
+    return sample;
+}
+
 // Every wave file is needed, even when no driver started: the game must
 // find its data whether or not it can be heard.
 void load_samples()
 {
-    for (int id = FIRST_EFFECT; id <= LAST_EFFECT; id++) {
-        const std::string path = wave_path(EFFECT_DIRECTORY, effect_names[id]);
-        effect_samples[id] = load_sample(path.c_str());
-        if (!effect_samples[id])
-            fatal_error("Error: Unable to load sound file: %s", path.c_str());
-    }
-    for (int id = 0; id < AMBIENCE_SAMPLE_COUNT; id++) {
-        const std::string path = wave_path(AMBIENCE_DIRECTORY, ambience_names[id]);
-        ambience_samples[id] = load_sample(path.c_str());
-        if (!ambience_samples[id])
-            fatal_error("Error: Unable to load ambience file: %s", path.c_str());
-    }
+    for (int id = FIRST_EFFECT; id <= LAST_EFFECT; id++)
+        effect_samples[id] = load_checked_sample(wave_path(EFFECT_DIRECTORY, effect_names[id]),
+                                                 "Error: Unable to load sound file:");
+    for (int id = 0; id < AMBIENCE_SAMPLE_COUNT; id++)
+        ambience_samples[id] = load_checked_sample(wave_path(AMBIENCE_DIRECTORY, ambience_names[id]),
+                                                   "Error: Unable to load ambience file:");
 }
 
 } // namespace

@@ -171,10 +171,10 @@ void claim_a_huge_picture(std::string& bytes)
 
 INSTANTIATE_TEST_SUITE_P(
     StartupScreens, DamagedDataFile,
-    testing::Values(DamagedFile{"vtdata.dat", cut_in_half, "Error: Couldn't find data.dat! \nRUN/gfx//vtdata.dat: it is cut short"},
+    testing::Values(DamagedFile{"vtdata.dat", cut_in_half, "Error: Couldn't find data.dat! \nRUN/gfx/vtdata.dat: it is cut short"},
                     DamagedFile{"splash.bmp", cut_in_half, "Failed to load in bitmap! (File not found?)  \nsplash.bmp\nit is cut short"},
                     DamagedFile{"player.bmp", claim_a_huge_picture,
-                                "Failed to load in bitmap! (File not found?)  \nRUN/gfx//player.bmp\nit is 30000 x 30000 pixels"}),
+                                "Failed to load in bitmap! (File not found?)  \nRUN/gfx/player.bmp\nit is 30000 x 30000 pixels"}),
     [](const testing::TestParamInfo<DamagedFile>& info) {
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));

@@ -284,7 +284,7 @@ TEST(Simulator, SaysOnStandardErrorWhyItCannotStart)
     std::filesystem::remove_all(directory);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("Failed to load in bitmap! (File not found?)  \ngfx//player.bmp\nit is not a BMP picture"),
+    EXPECT_NE(run.err.find("Failed to load in bitmap! (File not found?)  \ngfx/player.bmp\nit is not a BMP picture"),
               std::string::npos)
         << run.err;
 }

@@ -155,14 +155,39 @@ void bytes_added(const fs::path& file)
     write_bytes(file, read_bytes(file) + "more");
 }
 
-// Damage to a wave file: its data chunk claims two gigabytes.
-void absurd_sample_length(const fs::path& file)
+// Damage to a wave file: a field of its format chunk or the size of its
+// data chunk given another value.
+constexpr size_t FORMAT_TAG_AT = 8;
+constexpr size_t CHANNELS_AT = 10;
+constexpr size_t RATE_AT = 12;
+constexpr size_t BITS_AT = 22;
+
+void put_in_chunk(const fs::path& file, const char* chunk, size_t at, uint32_t value, int bytes_wide)
 {
     std::string bytes = read_bytes(file);
-    const size_t data = bytes.find("data");
-    ASSERT_NE(data, std::string::npos);
-    put_u32(bytes, data + 4, 0x7ffffff0, false);
+    const size_t start = bytes.find(chunk, 12);
+    ASSERT_NE(start, std::string::npos);
+    for (int i = 0; i < bytes_wide; i++)
+        bytes[start + at + i] = static_cast<char>(value >> (8 * i) & 0xff);
     write_bytes(file, bytes);
+}
+
+template <uint32_t VALUE>
+void data_size_of(const fs::path& file)
+{
+    put_in_chunk(file, "data", 4, VALUE, 4);
+}
+
+template <size_t AT, uint32_t VALUE, int WIDE>
+void format_field(const fs::path& file)
+{
+    put_in_chunk(file, "fmt ", AT, VALUE, WIDE);
+}
+
+void without_data_chunk(const fs::path& file)
+{
+    std::string bytes = read_bytes(file);
+    write_bytes(file, bytes.substr(0, bytes.find("data", 12)));
 }
 
 struct Damage {
@@ -226,15 +251,15 @@ std::vector<DamagedFile> every_damaged_file()
     };
     const Damage too_small = {"halved", halved, "less than the [0-9]+ x [0-9]+ the game needs"};
     const Picture pictures[] = {
-        {"s_enemy.bmp", prepare_small_enemies, too_small, "gfx//s_enemy.bmp"},
-        {"l_enemy.bmp", prepare_large_enemies, too_small, "gfx//l_enemy.bmp"},
-        {"platform.bmp", prepare_platform_tiles, too_small, "gfx//platform.bmp"},
-        {"little.bmp", prepare_shots_and_flames, too_small, "gfx//little.bmp"},
-        {"player.bmp", prepare_player_ship, too_small, "gfx//player.bmp"},
-        {"explodes.bmp", prepare_explosions, too_small, "gfx//explodes.bmp"},
-        {"underlay.bmp", prepare_underlays, too_small, "gfx//underlay.bmp"},
-        {"underlay2.bmp", prepare_underlays, too_small, "gfx//underlay2.bmp"},
-        {"small.bmp", prepare_small_spin, too_small, "gfx//small.bmp"},
+        {"s_enemy.bmp", prepare_small_enemies, too_small, "gfx/s_enemy.bmp"},
+        {"l_enemy.bmp", prepare_large_enemies, too_small, "gfx/l_enemy.bmp"},
+        {"platform.bmp", prepare_platform_tiles, too_small, "gfx/platform.bmp"},
+        {"little.bmp", prepare_shots_and_flames, too_small, "gfx/little.bmp"},
+        {"player.bmp", prepare_player_ship, too_small, "gfx/player.bmp"},
+        {"explodes.bmp", prepare_explosions, too_small, "gfx/explodes.bmp"},
+        {"underlay.bmp", prepare_underlays, too_small, "gfx/underlay.bmp"},
+        {"underlay2.bmp", prepare_underlays, too_small, "gfx/underlay2.bmp"},
+        {"small.bmp", prepare_small_spin, too_small, "gfx/small.bmp"},
         {"splash.bmp", show_splash, {"halved", halved, "320 x 240 pixels, not 640 x 480"}, "splash.bmp"},
         {"wait.bmp", show_splash, {"doubled", doubled, "more than the 200 x 180 it may have"}, "wait.bmp"},
         {"press.bmp", show_press_notice_alone, {"doubled", doubled, "more than the 250 x 160 it may have"},
@@ -249,7 +274,7 @@ std::vector<DamagedFile> every_damaged_file()
     }
 
     const DataFile font_file{"gfx/vtdata.dat", load_game_font,
-                             "Error: Couldn't find data\\.dat! \ngfx//vtdata\\.dat: "};
+                             "Error: Couldn't find data\\.dat! \ngfx/vtdata\\.dat: "};
     for (const Damage& damage : {
              cut_short,
              Damage{"random_bytes", random_bytes, "not a datafile"},
@@ -262,14 +287,26 @@ std::vector<DamagedFile> every_damaged_file()
          })
         cases.push_back({font_file, damage});
 
-    // The library's wave loader refuses these itself.
     const DataFile sample_files[] = {
-        {"wavs/bang.wav", start_sound, "Error: Unable to load sound file: \\.//wavs//bang\\.wav"},
-        {"wavs/ambi/start.wav", start_sound, "Error: Unable to load ambience file: \\.//wavs//ambi//start\\.wav"},
+        {"wavs/bang.wav", start_sound, "Error: Unable to load sound file: wavs/bang\\.wav\n"},
+        {"wavs/ambi/start.wav", start_sound, "Error: Unable to load ambience file: wavs/ambi/start\\.wav\n"},
     };
+    const char* const not_a_wave = "it is not a RIFF/WAVE sound";
     for (const DataFile& file : sample_files)
-        for (const Damage& damage : {Damage{"cut_in_half", cut_in_half, ""}, Damage{"random_bytes", random_bytes, ""},
-                                     Damage{"empty", empty, ""}, Damage{"absurd_length", absurd_sample_length, ""}})
+        for (const Damage& damage : {
+                 Damage{"cut_in_half", cut_in_half, "\"data\" chunk claims [0-9]+ bytes, more than the [0-9]+ left"},
+                 Damage{"random_bytes", random_bytes, not_a_wave},
+                 Damage{"empty", empty, not_a_wave},
+                 Damage{"absurd_length", data_size_of<0x7ffffff0>, "chunk claims 2147483632 bytes"},
+                 Damage{"negative_length", data_size_of<0x80000010>, "chunk claims 2147483664 bytes"},
+                 Damage{"no_samples", data_size_of<0>, "data chunk of 0 bytes holds no whole number of samples"},
+                 Damage{"no_data_chunk", without_data_chunk, "it holds no data chunk"},
+                 Damage{"not_pcm", format_field<FORMAT_TAG_AT, 3, 2>, "it is not PCM"},
+                 Damage{"three_channels", format_field<CHANNELS_AT, 3, 2>, "it has 3 channels, not 1 or 2"},
+                 Damage{"rate_of_zero", format_field<RATE_AT, 0, 4>, "its sample rate is 0 Hz, outside 4000\\.\\.96000"},
+                 Damage{"rate_too_high", format_field<RATE_AT, 1000000, 4>, "its sample rate is 1000000 Hz"},
+                 Damage{"24_bits", format_field<BITS_AT, 24, 2>, "its samples are 24-bit"},
+             })
             cases.push_back({file, damage});
     return cases;
 }

@@ -46,7 +46,7 @@ TEST_P(MissingSheet, NamesTheFileAndExitsWithStatusOne)
 {
     const char* sheet = sheets_in_order[GetParam()];
     const fs::path directory = run_directory_without({sheet});
-    const std::string message = std::string("Failed to load in bitmap! \\(File not found\\?\\)  \n") + "gfx//" + sheet;
+    const std::string message = std::string("Failed to load in bitmap! \\(File not found\\?\\)  \n") + "gfx/" + sheet;
     EXPECT_EXIT(prepare_in(directory), ::testing::ExitedWithCode(1), message);
     fs::remove_all(directory);
 }
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(EverySheet, MissingSheet, ::testing::Range(0, 9));
 TEST(MissingSheets, TheFirstInPreparationOrderIsReported)
 {
     const fs::path directory = run_directory_without({"small.bmp", "player.bmp", "underlay2.bmp"});
-    EXPECT_EXIT(prepare_in(directory), ::testing::ExitedWithCode(1), "gfx//player.bmp");
+    EXPECT_EXIT(prepare_in(directory), ::testing::ExitedWithCode(1), "gfx/player.bmp");
     fs::remove_all(directory);
 }
 

@@ -62,4 +62,67 @@ TEST(Random, SignKeepsOrNegatesByOneDraw)
     EXPECT_EQ(random_sign(5), draw ? -5 : 5);
 }
 
+TEST(RandomPosition, SeedingGivesTheStandardSequence)
+{
+    srand(SEED);
+    int expected[50];
+    for (int& value : expected)
+        value = rand();
+    seed_random(SEED);
+    for (int value : expected)
+        EXPECT_EQ(rand(), value);
+}
+
+// A copy of the generator resumes exactly where it was taken, wherever
+// that was: at its seed, after a few draws, or after more draws than the
+// generator has words.
+TEST(RandomPosition, ACopyResumesTheSequenceWhereItWasTaken)
+{
+    for (const int draws_before : {0, 1, 30, 31, 1000}) {
+        SCOPED_TRACE(draws_before);
+        seed_random(SEED);
+        for (int i = 0; i < draws_before; i++)
+            rand();
+        const RandomPosition taken = random_position();
+        EXPECT_EQ(taken.seed, SEED);
+        EXPECT_TRUE(random_state_resumable(taken.state));
+        int expected[100];
+        for (int& value : expected)
+            value = rand();
+
+        seed_random(SEED + 1);
+        rand();
+        restore_random_position(taken);
+        for (int value : expected)
+            EXPECT_EQ(rand(), value);
+        EXPECT_EQ(random_position().seed, SEED);
+    }
+}
+
+TEST(RandomPosition, TakingACopyDrawsNothing)
+{
+    srand(SEED);
+    rand();
+    const int second = rand();
+    seed_random(SEED);
+    rand();
+    random_position();
+    EXPECT_EQ(rand(), second);
+}
+
+TEST(RandomPosition, OnlyAPlaceAmongTheGeneratorsWordsResumes)
+{
+    RandomState state{};
+    const struct {
+        uint32_t place;
+        bool resumable;
+    } cases[] = {
+        {3, true}, {3 + 5 * 30, true}, {3 + 5 * 31, false}, {0, false}, {4, false}, {0xFFFFFFFDu, false},
+    };
+    for (const auto& c : cases) {
+        state[0] = c.place;
+        EXPECT_EQ(random_state_resumable(state), c.resumable) << c.place;
+    }
+}
+
 } // namespace

@@ -7,7 +7,11 @@ Replay sample_replay()
     Replay replay;
     ReplayStart& start = replay.start;
     start.game_version = SAMPLE_VERSION;
-    start.random = {0xDEADBEEFu, 0x123456789ull};
+    start.random.seed = 0xDEADBEEFu;
+    // The generator's place at its eighteenth word; its words past 31 bits.
+    start.random.state[0] = 3 + 5 * 17;
+    for (int i = 1; i < RANDOM_STATE_WORDS; i++)
+        start.random.state[i] = 0x9E3779B9u * static_cast<uint32_t>(i);
     start.difficulty = 2;
     start.stage = 2;
     start.music = true;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -91,7 +92,8 @@ const BadFile bad_files[] = {
     {"empty", [] { return std::string(); }, "it is not a replay of this game"},
     {"a picture", [] { return std::string("BM6\x10\0\0\0\0", 8); }, "it is not a replay of this game"},
     {"cut in its header", [] { return valid().substr(0, SIDE_AT); }, "it ends early, in its header"},
-    {"a later format", [] { return with_byte(valid(), FORMAT_AT, 3); }, "replay format 3; this game reads format 2"},
+    {"an earlier format", [] { return with_byte(valid(), FORMAT_AT, 2); }, "replay format 2; this game reads format 3"},
+    {"a later format", [] { return with_byte(valid(), FORMAT_AT, 4); }, "replay format 4; this game reads format 3"},
     {"cut in its tick runs", [] { return valid().substr(0, FIRST_RUN_AT + 4); }, "it ends early"},
     {"cut in its checksums", [] { const std::string v = valid(); return v.substr(0, v.size() - 9); },
      "it ends early, in its checksums"},
@@ -103,10 +105,13 @@ const BadFile bad_files[] = {
     {"another version", [] { return encoded_with([](Replay& r) { r.start.game_version = "0.9 build 1234"; }); },
      "recorded by version \"0.9 build 1234\" of the game; this is version \"" SAMPLE_VERSION "\""},
     {"billions of ticks", [] { return with_fixed_crc(with_u32(valid(), TICKS_AT, 0xFFFFFFFFu)); },
-     "it ends early: the checksums of its 4294967295 ticks cannot fit"},
+     "it claims 4294967295 ticks, more than"},
+    {"the checksums of a day cut off",
+     [] { return with_fixed_crc(with_u32(valid(), TICKS_AT, MAX_REPLAY_TICKS)); },
+     "it ends early: the checksums of its 3456000 ticks cannot fit"},
     {"more runs than its bytes hold",
-     [] { return with_fixed_crc(with_u32(with_u32(valid(), TICKS_AT, 0xFFFFFFFFu), RUN_COUNT_AT, 0x7FFFFFFFu)); },
-     "it ends early: its 2147483647 tick runs cannot fit"},
+     [] { return with_fixed_crc(with_u32(with_u32(valid(), TICKS_AT, MAX_REPLAY_TICKS), RUN_COUNT_AT, MAX_REPLAY_TICKS)); },
+     "it ends early: its 3456000 tick runs cannot fit"},
     {"more runs than ticks", [] { return with_fixed_crc(with_u32(valid(), RUN_COUNT_AT, SAMPLE_TICKS + 1)); },
      "more tick runs"},
     {"runs short of its ticks", [] { return with_fixed_crc(with_u32(valid(), TICKS_AT, SAMPLE_TICKS + 1)); },
@@ -123,8 +128,26 @@ const BadFile bad_files[] = {
      "its key scancode is 127, outside 1..126"},
     {"key 0", [] { return encoded_with([](Replay& r) { r.start.carried.bindings[0] = 0; }); },
      "its key scancode is 0"},
-    {"endless draws", [] { return encoded_with([](Replay& r) { r.start.random.draws = MAX_DRAWS_BEFORE_GAME + 1; }); },
-     "random draws before the game, more than any player makes"},
+    {"a random state placed past its words",
+     [] { return encoded_with([](Replay& r) { r.start.random.state[0] = 3 + 5 * 31; }); },
+     "its random generator's state is not one the library makes"},
+    {"a random state of another generator type",
+     [] { return encoded_with([](Replay& r) { r.start.random.state[0] = 4; }); },
+     "its random generator's state is not one the library makes"},
+    {"a random state with a negative place",
+     [] { return encoded_with([](Replay& r) { r.start.random.state[0] = 0xFFFFFFFDu; }); },
+     "its random generator's state is not one the library makes"},
+    {"ticks past a day", [] {
+         return encoded_with([](Replay& r) {
+             r.runs.back().count += MAX_REPLAY_TICKS;
+             r.checksums.resize(replay_checksum_count(r.ticks()));
+         });
+     }, "ticks, more than the 3456000 of the longest game"},
+    {"more spawns than a replay may hold", [] {
+         return encoded_with([](Replay& r) {
+             r.start.scenario.spawns.resize(MAX_REPLAY_SPAWNS + 1, r.start.scenario.spawns[0]);
+         });
+     }, "it places 1001 enemies by hand, more than the 1000"},
     {"a grid scroll of 25", [] { return encoded_with([](Replay& r) { r.start.carried.small_grid_scroll = 25; }); },
      "its small grid scroll is 25"},
     {"a transposition far off the scale",
@@ -132,7 +155,7 @@ const BadFile bad_files[] = {
      "its track transposition is -5000"},
     {"an ending that is none", [] { return with_fixed_crc(with_byte(valid(), ENDING_AT, 3)); },
      "its ending is 3, outside 0..2"},
-    {"a music flag of 2", [] { return with_fixed_crc(with_byte(valid(), START_AT + 14, 2)); },
+    {"a music flag of 2", [] { return with_fixed_crc(with_byte(valid(), MUSIC_AT, 2)); },
      "its sound flags are not flags"},
     {"an armed flag of 2", [] { return with_fixed_crc(with_byte(valid(), SCENARIO_AT, 2)); },
      "its scenario's flags are not flags"},
@@ -144,8 +167,11 @@ const BadFile bad_files[] = {
     {"weapon power 6",
      [] { return encoded_with([](Replay& r) { r.start.scenario.weapons->power[0] = 6; }); },
      "its weapon power is 6, outside 0..5"},
-    {"more spawns than its bytes hold", [] { return with_fixed_crc(with_u32(valid(), SPAWN_COUNT_AT, 0xFFFFFFFFu)); },
-     "it ends early: its 4294967295 spawns cannot fit"},
+    {"billions of spawns", [] { return with_fixed_crc(with_u32(valid(), SPAWN_COUNT_AT, 0xFFFFFFFFu)); },
+     "it places 4294967295 enemies by hand, more than the 1000"},
+    {"more spawns than its bytes hold",
+     [] { return with_fixed_crc(with_u32(valid(), SPAWN_COUNT_AT, MAX_REPLAY_SPAWNS)); },
+     "it ends early: its 1000 spawns cannot fit"},
     {"a type never made",
      [] { return encoded_with([](Replay& r) { r.start.scenario.spawns[0].type = static_cast<EnemyTypeId>(5); }); },
      "it spawns enemy type 5, which the game never makes"},
@@ -208,10 +234,16 @@ TEST_F(ReplayFiles, RefusesWhatCannotBeAReplayBeforeReadingIt)
     const std::string huge = path("huge.vtr");
     std::ofstream(huge) << valid();
     std::filesystem::resize_file(huge, MAX_REPLAY_FILE_BYTES + 1);
-    EXPECT_NE(read_replay_file(huge, SAMPLE_VERSION).problem.find("it is larger than any replay"), std::string::npos);
+    EXPECT_NE(read_replay_file(huge, SAMPLE_VERSION).problem.find("it is larger than the 16777216 bytes"),
+              std::string::npos);
     EXPECT_NE(read_replay_file(path("none.vtr"), SAMPLE_VERSION).problem.find("it cannot be opened"),
               std::string::npos);
-    EXPECT_NE(read_replay_file(path(""), SAMPLE_VERSION).problem.find("it cannot be read"), std::string::npos);
+    EXPECT_NE(read_replay_file(path(""), SAMPLE_VERSION).problem.find("it is not a plain file"), std::string::npos);
+    // A pipe nobody writes to, and a device without end, are refused at once.
+    const std::string pipe = path("pipe.vtr");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_NE(read_replay_file(pipe, SAMPLE_VERSION).problem.find("it is not a plain file"), std::string::npos);
+    EXPECT_NE(read_replay_file("/dev/zero", SAMPLE_VERSION).problem.find("it is not a plain file"), std::string::npos);
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 // the sound parts that ran then, and names the first place where the game
 // leaves the recorded course.
 #include "core/game_state.h"
+#include "core/random.h"
 #include "display_fixture.h"
 #include "game/game_loop.h"
+#include "game/game_version.h"
 #include "game/play_step.h"
 #include "game/replay_playback.h"
 #include "game/replay_recorder.h"
@@ -22,6 +24,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <random>
 
@@ -188,7 +191,12 @@ const Tampering tamperings[] = {
     {"a checksum", [](Replay& r) { r.checksums[3] ^= 1; }, "the state after tick 150 differs"},
     {"the keys of the first ticks", [](Replay& r) { r.runs.front().input.held ^= HOLD_LEFT | HOLD_FIRE; },
      "the state after tick 50 differs"},
-    {"one more draw before the game", [](Replay& r) { r.start.random.draws++; },
+    {"one more draw before the game",
+     [](Replay& r) {
+         restore_random_position(r.start.random);
+         rand();
+         r.start.random = random_position();
+     },
      "the state after the new game's set-up differs"},
     {"the ship's side", [](Replay& r) { r.start.carried.side ^= 1; },
      "the state after the new game's set-up differs"},
@@ -208,6 +216,28 @@ TEST_F(Replays, NamesWhereAGameLeavesItsRecordedCourse)
         ASSERT_TRUE(divergence);
         EXPECT_NE(divergence->find(tampering.divergence), std::string::npos) << *divergence;
     }
+}
+
+// The most a file may hold: a day of ticks, the keys changing on every one,
+// and a start from wherever the random sequence stood, however long the
+// games before ran. Its start costs no more than any other's, and it is
+// refused as soon as it leaves its course.
+TEST_F(Replays, AReplayAtTheLimitsStartsAtOnceAndStopsWhereItLeavesItsCourse)
+{
+    for (int i = 0; i < 100000; i++)
+        rand();
+    Replay huge = record({1, 1, 60, 4, 3});
+    for (uint32_t tick = static_cast<uint32_t>(huge.ticks()); tick < MAX_REPLAY_TICKS; tick++)
+        huge.runs.push_back({{static_cast<HeldActions>(tick % 2 ? HOLD_FIRE : HOLD_LEFT), true}, 1});
+    huge.ending = GameEnding::LEFT;
+    huge.checksums.resize(replay_checksum_count(huge.ticks()));
+    const std::string bytes = encode_replay(huge);
+    ASSERT_LE(bytes.size(), MAX_REPLAY_FILE_BYTES);
+    const ReplayReading reading = decode_replay(bytes, game_version);
+    ASSERT_TRUE(reading.replay) << reading.problem;
+    const std::optional<std::string> divergence = play_back(*reading.replay);
+    ASSERT_TRUE(divergence);
+    EXPECT_NE(divergence->find("the state after tick 100 differs"), std::string::npos) << *divergence;
 }
 
 TEST_F(Replays, AGameThatEndsBeforeItsRecordedEndIsCaught)

@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "core/settings_text.h"
+#include "display/retrace.h"
 #include "game/game_loop.h"
 #include "game/last_game.h"
 #include "player/player.h"
@@ -24,6 +25,7 @@
 #include <string>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,7 +87,7 @@ TEST_F(SettingsFile, AnEmptyFileGivesTheDefaults)
 {
     use("");
     EXPECT_EQ(read_game_settings(), 0);
-    EXPECT_EQ(game.vsync, 0);
+    EXPECT_EQ(frame_pacing.vsync, 0);
     for (int score : game.high_scores)
         EXPECT_EQ(score, 100);
     read_key_bindings();
@@ -103,7 +105,7 @@ TEST_F(SettingsFile, ReadsScoresWindowAndSeed)
 {
     use("[Misc]\nSeed = 77\nvsync = 1\nHscore0 = 5\nHscore1 = 6000\nHscore2 = 7\nWindowed = 1\n");
     EXPECT_EQ(read_game_settings(), 1);
-    EXPECT_EQ(game.vsync, 1);
+    EXPECT_EQ(frame_pacing.vsync, 1);
     EXPECT_EQ(game.high_scores[0], 5);
     EXPECT_EQ(game.high_scores[1], 6000);
     EXPECT_EQ(game.high_scores[2], 7);
@@ -253,6 +255,82 @@ TEST_F(SettingsFile, KilledAtAnyMomentOfItsSavesTheFileIsAlwaysWhole)
         const int score = std::atoi(text.c_str() + record + 10);
         EXPECT_EQ(text, with_settings(original, "Misc", {{"Hscore1", score}})) << "round " << round;
     }
+}
+
+// The file is read as bytes: a byte above 127 in a comment hides neither
+// the end of its line nor the settings after it, on reading or after a save.
+TEST_F(SettingsFile, BytesAbove127AreReadAsBytesBeforeAndAfterASave)
+{
+    use("[Misc]\n# caf\xe9\nWindowed = 1\nHscore0 = 5000\n");
+    EXPECT_EQ(read_game_settings(), 1);
+    EXPECT_EQ(game.high_scores[0], 5000);
+    end_game(1, 6000);
+    use_settings_file(path_.c_str());
+    read_game_settings();
+    EXPECT_EQ(game.high_scores[0], 5000);
+    EXPECT_EQ(game.high_scores[1], 6000);
+    EXPECT_NE(written().find("# caf\xe9\n"), std::string::npos);
+}
+
+// Not a plain file: a pipe would keep the game waiting for a writer, a
+// device without end would fill its memory. Both are passed over, and
+// never replaced.
+TEST_F(SettingsFile, APipeOrADeviceInItsPlaceGivesTheDefaultsAndIsNeverWritten)
+{
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a link to /dev/zero");
+        fs::remove(path_);
+        if (pipe)
+            ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
+        else
+            fs::create_symlink("/dev/zero", path_);
+        use_settings_file(path_.c_str());
+        EXPECT_EQ(read_game_settings(), 0);
+        EXPECT_EQ(game.high_scores[2], 100);
+        end_game(2, 9000);
+        EXPECT_TRUE(settings_unsaved());
+    }
+}
+
+// Two copies of the game saving at once each keep their record: the read,
+// the change and the rename of one never interleave with the other's.
+TEST_F(SettingsFile, TwoCopiesSavingAtOnceKeepBothRecords)
+{
+    use("[Misc]\n");
+    constexpr int SAVES = 60;
+    pid_t copies[2];
+    for (int copy = 0; copy < 2; copy++) {
+        copies[copy] = fork();
+        if (copies[copy] == 0) {
+            use_settings_file(path_.c_str());
+            for (int score = 1; score <= SAVES; score++) {
+                game.high_scores[copy] = score;
+                save_high_score(copy);
+            }
+            _exit(settings_unsaved() ? 1 : 0);
+        }
+    }
+    for (const pid_t copy : copies) {
+        int status = 0;
+        waitpid(copy, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    use_settings_file(path_.c_str());
+    read_game_settings();
+    EXPECT_EQ(game.high_scores[0], SAVES);
+    EXPECT_EQ(game.high_scores[1], SAVES);
+}
+
+TEST_F(SettingsFile, ASaveClearsTheTemporaryFilesAKilledSaveLeftBehind)
+{
+    use("[Misc]\n");
+    for (const char* name : {"init.txt.a1B2c3", "init.txt.ZZZZZZ", "init.txt.keep", "other.txt.a1B2c3"})
+        std::ofstream(directory_ / name) << "left behind";
+    end_game(0, 4000);
+    EXPECT_FALSE(fs::exists(directory_ / "init.txt.a1B2c3"));
+    EXPECT_FALSE(fs::exists(directory_ / "init.txt.ZZZZZZ"));
+    EXPECT_TRUE(fs::exists(directory_ / "init.txt.keep"));
+    EXPECT_TRUE(fs::exists(directory_ / "other.txt.a1B2c3"));
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 // What the library reads from `text` for a key of section "Misc".
 std::string read_back(const std::string& text, const char* key)
 {
-    set_config_data(text.c_str(), static_cast<int>(text.size()));
+    give_library_settings(text);
     const std::string value = get_config_string("Misc", key, "<none>");
     set_config_data("", 0);
     return value;
@@ -50,6 +50,12 @@ TEST(SettingsText, SetsTheLineTheLibraryReadsAndNothingElse)
          "[Other]\n[ Misc ]\nkey_fire = 37\n", "[Other]\n[ Misc ]\nkey_fire = 37\n[Misc]\nHscore2 = 9000\nkey_fire = 45\n"},
         {"Windows line endings are kept, also on the lines added",
          "[Misc]\r\nWindowed = 1\r\nkey_fire = 2\r\n", "[Misc]\r\nWindowed = 1\r\nkey_fire = 45\r\nHscore2 = 9000\r\n"},
+        {"a '#' ends a name for the reader: the section and the key before it count",
+         "[Other]\nHscore2 = 1\n[Misc]#c\nkey_fire#old = 37\n",
+         "[Other]\nHscore2 = 1\n[Misc]#c\nkey_fire = 45\nHscore2 = 9000\n"},
+        {"bytes above 127 are bytes, and their line ends where it ends",
+         "[Misc]\n# caf\xe9\nkey_fire = 37\n\xe9t\xe9 = 1\n",
+         "[Misc]\n# caf\xe9\nkey_fire = 45\n\xe9t\xe9 = 1\nHscore2 = 9000\n"},
         {"a commented-out setting and settings before any section are not ours",
          "Hscore2 = 5\n[Misc]\n# Hscore2 = 6\n  #key_fire = 7\n",
          "Hscore2 = 5\n[Misc]\nHscore2 = 9000\nkey_fire = 45\n# Hscore2 = 6\n  #key_fire = 7\n"},

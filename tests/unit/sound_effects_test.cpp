@@ -169,7 +169,7 @@ TEST_F(SoundStartTest, AMissingEffectEndsTheProgramNamingItsPath)
     ScratchDirectory empty;
     use_sound_settings("");
     EXPECT_EXIT(start_sound_in(empty.path), testing::ExitedWithCode(1),
-                "Error: Unable to load sound file: \\.//wavs//bang\\.wav");
+                "Error: Unable to load sound file: wavs/bang\\.wav");
 }
 
 TEST_F(SoundStartTest, AMissingAmbienceSampleEndsTheProgramNamingItsPath)
@@ -182,7 +182,7 @@ TEST_F(SoundStartTest, AMissingAmbienceSampleEndsTheProgramNamingItsPath)
     }
     use_sound_settings("");
     EXPECT_EXIT(start_sound_in(only_effects.path), testing::ExitedWithCode(1),
-                "Error: Unable to load ambience file: \\.//wavs//ambi//start\\.wav");
+                "Error: Unable to load ambience file: wavs/ambi/start\\.wav");
 }
 
 TEST_F(SoundStartTest, WithoutADeviceTheGameLoadsEverythingAndStaysSilent)

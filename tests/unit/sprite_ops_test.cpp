@@ -155,7 +155,7 @@ namespace {
 TEST(SheetLoadingDeathTest, AMissingSheetEndsWithStatusOneNamingTheFile)
 {
     EXPECT_EXIT(load_sheet("gfx//no_such_sheet.bmp", 1, 1), testing::ExitedWithCode(1),
-                "Failed to load in bitmap! \\(File not found\\?\\)  \ngfx//no_such_sheet.bmp");
+                "Failed to load in bitmap! \\(File not found\\?\\)  \ngfx/no_such_sheet.bmp");
 }
 
 } // namespace

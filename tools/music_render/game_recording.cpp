@@ -61,7 +61,6 @@ std::vector<TimedRequest> record_game(const RecordingOptions& options)
     seed_random(options.seed);
     game.stage = options.stage;
     game.difficulty = options.difficulty;
-    game.pending_ticks = 0;
     new_game();
     InputSource input = InputSource::idle();
     if (options.random_player)

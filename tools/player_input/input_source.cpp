@@ -1,5 +1,6 @@
 #include "input_source.h"
 
+#include "core/plain_file.h"
 #include "player/player.h"
 
 #include <allegro.h>
@@ -39,10 +40,8 @@ const ActionHabit habits[KEY_BINDING_COUNT] = {
     {0.004, 0.5},                                           // autofire
 };
 
-struct ScriptLine {
-    TickInput tick;
-    int count;
-};
+// A script is read whole; no run of the simulator's needs more.
+constexpr uint64_t MAX_SCRIPT_BYTES = 64u << 20;
 
 int action_named(const std::string& name)
 {
@@ -85,11 +84,11 @@ std::optional<int> parse_count(const std::string& word)
     return static_cast<int>(count);
 }
 
-std::optional<ScriptLine> parse_line(const std::string& line)
+std::optional<ScriptRun> parse_line(const std::string& line)
 {
     std::istringstream stream(line);
     const std::vector<std::string> words{std::istream_iterator<std::string>(stream), {}};
-    ScriptLine parsed{{}, 1};
+    ScriptRun parsed{{}, 1};
     auto word = words.begin();
     if (word != words.end() && std::isdigit(static_cast<unsigned char>(word->front()))) {
         const std::optional<int> count = parse_count(*word++);
@@ -114,24 +113,25 @@ std::optional<ScriptLine> parse_line(const std::string& line)
 
 std::optional<InputSource> InputSource::from_file(const std::string& path)
 {
-    std::ifstream file(path);
-    if (!file) {
-        std::fprintf(stderr, "vt_simulator: cannot read %s\n", path.c_str());
+    const PlainFileBytes file = read_plain_file(path, MAX_SCRIPT_BYTES);
+    if (!file.bytes) {
+        std::fprintf(stderr, "vt_simulator: cannot read %s: %s\n", path.c_str(), file.problem.c_str());
         return std::nullopt;
     }
+    std::istringstream text(*file.bytes);
     InputSource source;
     int line_number = 0;
-    for (std::string line; std::getline(file, line);) {
+    for (std::string line; std::getline(text, line);) {
         line_number++;
         if (line.starts_with('#'))
             continue;
-        const std::optional<ScriptLine> parsed = parse_line(line);
+        const std::optional<ScriptRun> parsed = parse_line(line);
         if (!parsed) {
             std::fprintf(stderr, "vt_simulator: %s:%d: not a count, actions or \"%s\" in \"%s\"\n", path.c_str(),
                          line_number, HIDDEN_WORD, line.c_str());
             return std::nullopt;
         }
-        source.script_.insert(source.script_.end(), parsed->count, parsed->tick);
+        source.script_.push_back(*parsed);
     }
     return source;
 }
@@ -168,7 +168,14 @@ TickInput InputSource::next()
         }
         return {held_, true};
     }
-    return position_ < script_.size() ? script_[position_++] : TickInput{};
+    if (position_ == script_.size())
+        return {};
+    const ScriptRun& run = script_[position_];
+    if (++ticks_into_run_ == run.count) {
+        position_++;
+        ticks_into_run_ = 0;
+    }
+    return run.tick;
 }
 
 void press_actions(HeldActions held)
@@ -194,7 +201,7 @@ bool InputRecording::save(const std::string& path) const
 {
     std::ofstream file(path);
     file << "# " << header_ << '\n';
-    for (const Run& run : runs_) {
+    for (const ScriptRun& run : runs_) {
         std::vector<std::string> words;
         if (run.count > 1)
             words.push_back(std::to_string(run.count));

@@ -8,6 +8,13 @@
 #include <string>
 #include <vector>
 
+// Ticks in a row with the same input, as a script line or a recording
+// keeps them.
+struct ScriptRun {
+    TickInput tick;
+    int count;
+};
+
 // Where the simulated player's keys come from: a script, a random player or
 // the autopilot, each with a generator of its own (the game's random
 // sequence stays untouched).
@@ -27,8 +34,9 @@ public:
     TickInput next();
 
 private:
-    std::vector<TickInput> script_;
+    std::vector<ScriptRun> script_;
     size_t position_ = 0;
+    int ticks_into_run_ = 0;
     std::optional<std::mt19937> player_;
     std::optional<Autopilot> autopilot_;
     HeldActions held_ = 0;
@@ -47,10 +55,6 @@ public:
     bool save(const std::string& path) const;
 
 private:
-    struct Run {
-        TickInput tick;
-        int count;
-    };
     std::string header_;
-    std::vector<Run> runs_;
+    std::vector<ScriptRun> runs_;
 };

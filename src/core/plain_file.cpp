@@ -1,0 +1,62 @@
+#include "core/plain_file.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+PlainFileBytes unread(std::string problem, bool missing = false)
+{
+    return {std::nullopt, std::move(problem), missing};
+}
+
+std::string byte_limit(uint64_t max_bytes)
+{
+    return "it is larger than the " + std::to_string(max_bytes) + " bytes such a file may have";
+}
+
+} // namespace
+
+PlainFileBytes read_plain_file(const std::string& path, uint64_t max_bytes)
+{
+    // Opening a pipe without O_NONBLOCK waits for a writer; whatever it is,
+    // it is looked at before a byte is read.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return unread(std::string("it cannot be opened: ") + std::strerror(errno), errno == ENOENT);
+    struct stat status {};
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(fd);
+        return unread("it is not a plain file");
+    }
+    if (static_cast<uint64_t>(status.st_size) > max_bytes) {
+        close(fd);
+        return unread(byte_limit(max_bytes));
+    }
+    // A file that grows while it is read is still cut off at the limit.
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const std::string problem = std::string("it cannot be read: ") + std::strerror(errno);
+            close(fd);
+            return unread(problem);
+        }
+        if (n == 0)
+            break;
+        if (bytes.size() + static_cast<uint64_t>(n) > max_bytes) {
+            close(fd);
+            return unread(byte_limit(max_bytes));
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    close(fd);
+    return {std::move(bytes), "", false};
+}
