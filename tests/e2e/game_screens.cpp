@@ -91,6 +91,12 @@ bool showing_menu_on(const Screenshot& shot, const RGB* palette, int selection)
     return true;
 }
 
+bool showing_play(const Screenshot& shot, const RGB* palette)
+{
+    return shows_colour(shot, palette, 320, 5, 17) && shows_colour(shot, palette, 319, 5, 1) &&
+           shows_colour(shot, palette, 320, 400, 17);
+}
+
 bool shows_text(const Screenshot& shot, const RGB* palette, const ScreenText& line)
 {
     FONT* const font_of_game = game_font();

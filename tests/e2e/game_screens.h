@@ -15,6 +15,10 @@ bool shows_colour(const Screenshot& shot, const RGB* palette, int x, int y, int 
 // pixels of every panel, read through `palette`.
 bool showing_menu_on(const Screenshot& shot, const RGB* palette, int selection);
 
+// Play, read through the stage's palette: the seam between the playfields
+// as the status display draws it on every shown frame.
+bool showing_play(const Screenshot& shot, const RGB* palette);
+
 enum class TextAlign { LEFT, RIGHT, CENTRE };
 
 // A line of text as the game draws it in its own font: anchored at (x, y)

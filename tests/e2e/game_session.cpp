@@ -1,5 +1,15 @@
 #include "game_session.h"
 
+#include "game_screens.h"
+
+#include "display/palette.h"
+#include "frontend/menu_state.h"
+#include "stages/stage_rows.h"
+
+#include <allegro.h>
+
+#include <array>
+
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -140,6 +150,44 @@ bool GameSession::wait_for_screen(const std::function<bool(const Screenshot&)>& 
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
+}
+
+bool GameSession::press_until(const std::string& keys, const std::function<bool(const Screenshot&)>& seen)
+{
+    constexpr int TRIES = 5;
+    constexpr int TAP_MS = 80;
+    for (int attempt = 0; attempt < TRIES; attempt++) {
+        press(keys, TAP_MS);
+        if (wait_for_screen(seen, std::chrono::seconds(3)))
+            return true;
+    }
+    return false;
+}
+
+bool GameSession::start_playing(int stage)
+{
+    // The menu shows in the palette of the stage it has chosen.
+    std::vector<std::array<RGB, PAL_SIZE>> palettes(STAGE_COUNT + 1);
+    for (int s = 1; s <= STAGE_COUNT; s++)
+        compute_stage_palette(s, palettes[s].data());
+    const auto menu_on = [&](int selection, int shown_stage) {
+        const RGB* palette = palettes[shown_stage].data();
+        return [palette, selection](const Screenshot& shot) { return showing_menu_on(shot, palette, selection); };
+    };
+    start_game();
+    if (!wait_for_screen(showing_press_space_screen) || !press_until("space", menu_on(MENU_START_GAME, 1)))
+        return false;
+    if (stage != 1) {
+        if (!press_until("Down", menu_on(MENU_DIFFICULTY, 1)) || !press_until("Down", menu_on(MENU_STAGE, 1)))
+            return false;
+        for (int s = 2; s <= stage; s++)
+            if (!press_until("Right", menu_on(MENU_STAGE, s)))
+                return false;
+        if (!press_until("Up", menu_on(MENU_DIFFICULTY, stage)) || !press_until("Up", menu_on(MENU_START_GAME, stage)))
+            return false;
+    }
+    const RGB* palette = palettes[stage].data();
+    return press_until("Return", [palette](const Screenshot& shot) { return showing_play(shot, palette); });
 }
 
 std::string GameSession::messages()

@@ -38,6 +38,14 @@ protected:
     // Sends the game a signal, as closing its terminal (SIGHUP) would.
     void signal_game(int signal);
 
+    // Starts the game and goes from the press-space screen through the
+    // title menu into play on `stage`, each key once the screen before it
+    // shows; a key the menu was not yet taking is pressed again. True once
+    // play shows.
+    bool start_playing(int stage = 1);
+    // Presses `keys` until `seen` shows (a few tries).
+    bool press_until(const std::string& keys, const std::function<bool(const Screenshot&)>& seen);
+
     // Holds an X key (keysym name, e.g. "space", "Down", "ctrl+alt+End")
     // long enough for the game's polling to see it.
     void press(const std::string& keys, int hold_ms = 150);

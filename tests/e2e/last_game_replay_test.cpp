@@ -28,29 +28,17 @@ int status_of(const std::string& output)
     return at == std::string::npos ? -1 : std::stoi(output.substr(at + 7));
 }
 
-// The seam between the playfields as the status display draws it on every
-// shown frame of a stage-1 game.
+// Play on stage 1.
 bool showing_play(const Screenshot& shot)
 {
     static PALETTE palette;
     static const bool computed = (compute_stage_palette(1, palette), true);
-    return computed && shows_colour(shot, palette, 320, 5, 17) && shows_colour(shot, palette, 319, 5, 1)
-        && shows_colour(shot, palette, 320, 400, 17);
+    return computed && showing_play(shot, palette);
 }
 
 class LastGameReplay : public GameSession {
 protected:
     std::filesystem::path last_game() const { return run_directory() / "last_game.vtr"; }
-
-    void start_playing()
-    {
-        start_game();
-        ASSERT_TRUE(wait_for_screen(showing_press_space_screen));
-        press("space", 80);
-        std::this_thread::sleep_for(1000ms); // the menu ignores keys at first
-        press("Return", 80);
-        std::this_thread::sleep_for(500ms);
-    }
 
     bool wait_for_last_game(std::chrono::milliseconds timeout)
     {
@@ -74,7 +62,7 @@ protected:
 
 TEST_F(LastGameReplay, AGameLeftWithEscIsKeptChecksOutAndPlaysAgainInTheWindow)
 {
-    start_playing();
+    ASSERT_TRUE(start_playing());
     press("Left", 700);
     press("z", 600);
     press("Right+z", 500);

@@ -79,15 +79,6 @@ protected:
         compute_stage_palette(1, palette_);
     }
 
-    void start_playing()
-    {
-        start_game();
-        ASSERT_TRUE(wait_for_screen(showing_press_space_screen));
-        press("space", 80);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000)); // the menu ignores keys at first
-        press("Return", 80);
-    }
-
     // The small ship in `small_side` and the large one in the other, both
     // level and at the same playfield x, within reach of `near_x`.
     std::function<bool(const Screenshot&)> ships_at(int small_side, int near_x) const
@@ -148,7 +139,7 @@ private:
 
 TEST_F(ShipInPlay, EachPlayfieldShowsItsOwnBackdropWithTheStatusDisplayOnTheSeam)
 {
-    start_playing();
+    ASSERT_TRUE(start_playing());
     ASSERT_TRUE(wait_for_screen(ships_at(0, 160)));
     const Screenshot shot = screenshot();
     EXPECT_TRUE(shows_status_frames(shot));
@@ -160,7 +151,7 @@ TEST_F(ShipInPlay, EachPlayfieldShowsItsOwnBackdropWithTheStatusDisplayOnTheSeam
 
 TEST_F(ShipInPlay, FliesRightAndSwapsPlayfields)
 {
-    start_playing();
+    ASSERT_TRUE(start_playing());
     ASSERT_TRUE(wait_for_screen(ships_at(0, 160)))
         << "a new game starts with the ship at the centre of the left playfield";
 
