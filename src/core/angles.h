@@ -5,6 +5,12 @@
 constexpr int ANGLE_FULL_TURN = 1024;
 constexpr int ANGLE_MASK = ANGLE_FULL_TURN - 1;
 constexpr int ANGLE_HALF_TURN = 512;
+constexpr int ANGLE_QUARTER_TURN = ANGLE_FULL_TURN / 4;
+// Whole turns split in three and six fall short by a little: 341 and 170.
+constexpr int ANGLE_THIRD_TURN = ANGLE_FULL_TURN / 3;
+constexpr int ANGLE_SIXTH_TURN = ANGLE_FULL_TURN / 6;
+// Waves and bosses enter heading down the playfield.
+constexpr int HEADING_DOWN = ANGLE_QUARTER_TURN;
 
 extern float cos_table[ANGLE_FULL_TURN];
 extern float sin_table[ANGLE_FULL_TURN];

@@ -5,6 +5,13 @@
 constexpr int DIFFICULTY_COUNT = 3;
 constexpr int NO_NEW_HIGH_SCORE = -1;
 
+// Stages count from 1; tables of them hold a row a stage, stage 1 first.
+constexpr int FIRST_STAGE = 1;
+constexpr int STAGE_COUNT = 2;
+constexpr int LAST_STAGE = FIRST_STAGE + STAGE_COUNT - 1;
+constexpr bool is_stage(int stage) { return stage >= FIRST_STAGE && stage <= LAST_STAGE; }
+constexpr int stage_row(int stage) { return stage - FIRST_STAGE; }
+
 // The game-wide record: score, stage, the three message countdowns and the
 // tick counters that pace everything.
 struct GameState {
@@ -24,3 +31,7 @@ extern GameState game;
 
 // How the game names each difficulty on screen.
 extern const char* const difficulty_names[DIFFICULTY_COUNT];
+
+// A final boss's fall starts the countdown that shows the stage won and
+// then moves on to the next stage, or ends a won game.
+void start_stage_complete();

@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "display/backdrop_scroll.h"
 #include "display/playfield.h"
+#include "display/stage_looks.h"
 #include "sprites/sprite_sets.h"
 
 #include <allegro.h>
@@ -62,6 +63,8 @@ void draw_lattice(const Lattice& lattice, int sway, int scroll)
     }
 }
 
+} // namespace
+
 void draw_picture()
 {
     blit(underlay, display[0], 0, background_scroll, 0, 0, PLAYFIELD_WIDTH, PLAYFIELD_HEIGHT);
@@ -77,12 +80,8 @@ void draw_lattices()
     draw_lattice(large_lattice, large_grid_sway, background_scroll);
 }
 
-} // namespace
-
 void draw_background()
 {
-    switch (game.stage) {
-    case 1: draw_picture(); break;
-    case 2: draw_lattices(); break;
-    }
+    if (is_stage(game.stage))
+        looks_of_stage(game.stage).draw_backdrop();
 }

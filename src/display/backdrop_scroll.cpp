@@ -2,6 +2,7 @@
 
 #include "core/angles.h"
 #include "core/game_state.h"
+#include "display/stage_looks.h"
 
 int background_scroll;
 int small_grid_scroll;
@@ -22,6 +23,14 @@ constexpr int SMALL_GRID_STEP = 1;
 constexpr int LARGE_SWAY_TURN_PER_TICK = 8;
 constexpr int SMALL_SWAY_TURN_PER_TICK = 4;
 
+int advanced(int offset, int step, int pitch)
+{
+    offset += step;
+    return offset >= pitch ? offset - pitch : offset;
+}
+
+} // namespace
+
 // Down one pixel every second tick, 20 pixels a second.
 void scroll_picture()
 {
@@ -29,12 +38,6 @@ void scroll_picture()
         background_scroll--;
     if (background_scroll <= 0)
         background_scroll += PICTURE_ROWS;
-}
-
-int advanced(int offset, int step, int pitch)
-{
-    offset += step;
-    return offset >= pitch ? offset - pitch : offset;
 }
 
 void move_lattices()
@@ -45,12 +48,8 @@ void move_lattices()
     small_grid_sway = angle_x(game.tick_count * SMALL_SWAY_TURN_PER_TICK, SMALL_SWAY_PIXELS);
 }
 
-} // namespace
-
 void scroll_background()
 {
-    switch (game.stage) {
-    case 1: scroll_picture(); break;
-    case 2: move_lattices(); break;
-    }
+    if (is_stage(game.stage))
+        looks_of_stage(game.stage).scroll_backdrop();
 }

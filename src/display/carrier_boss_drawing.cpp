@@ -16,7 +16,6 @@ constexpr int SIDE_TURRET_Y = 20;
 constexpr int CENTRE_TURRET_Y = 28;
 constexpr int ENGINE_X = 38;
 constexpr int ENGINE_Y = 47;
-constexpr int THIRD_TURN = 341;
 
 void turret(const Canvas& c, int tx, int ty, int reach, int aim)
 {
@@ -40,6 +39,6 @@ void draw_carrier_boss(const Canvas& c)
     turret(c, c.x - SIDE_TURRET_X, c.y + SIDE_TURRET_Y, 3, boss.aim_left);
     turret(c, c.x + SIDE_TURRET_X, c.y + SIDE_TURRET_Y, 3, boss.aim_right);
     c.disc(c.x, c.y + CENTRE_TURRET_Y, TURRET_RADIUS, TURRET_COLOUR);
-    for (int t : {boss.spin_angle, boss.spin_angle + THIRD_TURN, boss.spin_angle - THIRD_TURN})
+    for (int t : {boss.spin_angle, boss.spin_angle + ANGLE_THIRD_TURN, boss.spin_angle - ANGLE_THIRD_TURN})
         c.disc(c.x + angle_x(t, 5), c.y + CENTRE_TURRET_Y + angle_y(t, 5), BARREL_RADIUS, BARREL_COLOUR);
 }

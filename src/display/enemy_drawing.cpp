@@ -8,6 +8,7 @@
 #include "display/enemy_canvas.h"
 #include "display/playfield.h"
 #include "enemies/enemies.h"
+#include "enemies/route_followers.h"
 
 #include <algorithm>
 
@@ -52,14 +53,12 @@ void draw_beamer(const Canvas& c, const Enemy& e)
 // The wings close up just before the shot and spread again after it.
 void draw_dart(const Canvas& c, const Enemy& e)
 {
-    constexpr int SHOT_DUE = 31;
-    constexpr int JUST_FIRED = 4969;
-    constexpr int DISARMED = 5000;
+    constexpr int JUST_FIRED = SHOT_DISARMED - SHOT_AFTER_WAYPOINT - 1;
     int w = -3;
-    if (e.fire_timer < SHOT_DUE)
-        w = (30 - e.fire_timer) / 5 - 3;
+    if (e.fire_timer <= SHOT_AFTER_WAYPOINT)
+        w = (SHOT_AFTER_WAYPOINT - e.fire_timer) / 5 - 3;
     if (e.fire_timer > JUST_FIRED)
-        w = 3 - (DISARMED - e.fire_timer) / 5;
+        w = 3 - (SHOT_DISARMED - e.fire_timer) / 5;
     c.small(0, -8, -8);
     c.small(1, -15 - w, -11);
     c.small(2, 3 + w, -11);

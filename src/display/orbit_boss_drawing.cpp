@@ -18,7 +18,6 @@ constexpr int SMALL_SATELLITE = 3;
 constexpr int LARGE_SATELLITE = 7;
 constexpr int MOON_REACH = 14;
 constexpr int MOON_RADIUS = 3;
-constexpr int THIRD_TURN = 341;
 
 // The three satellites' places on their circle and their colours: the
 // small ones' fill and rim, the large ones' fill and rim, their moons'.
@@ -29,8 +28,8 @@ struct SatelliteLook {
 };
 constexpr SatelliteLook satellites[3] = {
     {0, 97, 33, 161},
-    {THIRD_TURN, 81, 33, 145},
-    {-THIRD_TURN, 49, 17, 113},
+    {ANGLE_THIRD_TURN, 81, 33, 145},
+    {-ANGLE_THIRD_TURN, 49, 17, 113},
 };
 
 // Round the boss in its own playfield: small and see-through.
@@ -57,7 +56,7 @@ void draw_large_satellites(BITMAP* target, int x, int cy)
         circlefill(target, px, py, LARGE_SATELLITE, s.fill);
         circle(target, px, py, LARGE_SATELLITE, s.rim);
         for (int j = 0; j < 3; j++) {
-            const int t = THIRD_TURN * j - boss.orbit_angle + ANGLE_FULL_TURN;
+            const int t = ANGLE_THIRD_TURN * j - boss.orbit_angle + ANGLE_FULL_TURN;
             const int mx = px + angle_x(t, MOON_REACH);
             const int my = py + angle_y(t, MOON_REACH);
             circlefill(target, mx, my, MOON_RADIUS, s.moon);

@@ -1,52 +1,32 @@
 #include "display/palette.h"
 
 #include "display/retrace.h"
+#include "display/stage_looks.h"
 
 #include <algorithm>
 
-PALETTE stage1_palette;
-PALETTE stage2_palette;
+PALETTE stage_palettes[STAGE_COUNT];
 COLOR_MAP tint_map;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-// Base colours 1..16, 6-bit components.
-const Rgb stage1_base[BASE_COLOUR_COUNT] = {
-    {5, 5, 5}, {9, 9, 9}, {16, 9, 9}, {13, 13, 9}, {14, 20, 14}, {14, 14, 14}, {5, 5, 24}, {50, 15, 15},
-    {40, 8, 8}, {20, 20, 50}, {15, 15, 35}, {48, 42, 12}, {52, 52, 52}, {36, 36, 36}, {25, 25, 25}, {2, 30, 2},
-};
-const Rgb stage2_base[BASE_COLOUR_COUNT] = {
-    {5, 5, 5}, {0, 10, 0}, {0, 20, 0}, {0, 30, 0}, {8, 8, 0}, {19, 19, 2}, {27, 27, 4}, {50, 15, 15},
-    {40, 8, 8}, {20, 20, 50}, {15, 15, 35}, {48, 42, 12}, {52, 52, 52}, {36, 36, 36}, {25, 25, 25}, {2, 30, 2},
-};
-
-// Each component of a tint is base / divisor + offset; stage 2 shifts a few
-// tints with offsets of its own.
-struct TintRule {
-    Rgb divisor;
-    Rgb offset_stage1;
-    Rgb offset_stage2;
-};
-
-const TintRule tint_rules[TINT_COUNT] = {
-    {{3, 3, 3}, {54, 54, 54}, {54, 54, 54}},       // near white
-    {{4, 4, 4}, {45, 36, 0}, {45, 36, 0}},         // orange
-    {{3, 3, 3}, {20, 20, 40}, {20, 20, 40}},       // pale blue
-    {{2, 2, 2}, {30, 0, 40}, {30, 0, 40}},         // magenta
-    {{3, 3, 3}, {5, 30, 5}, {5, 30, 5}},           // green
-    {{2, 2, 2}, {36, 10, 0}, {36, 10, 0}},         // red-orange
-    {{2, 2, 2}, {5, 5, 35}, {5, 5, 35}},           // blue
-    {{2, 2, 2}, {20, 0, 30}, {20, 0, 30}},         // purple
-    {{2, 2, 2}, {0, 15, 0}, {0, 15, 0}},           // dark green
-    {{2, 2, 2}, {25, 0, 0}, {25, 5, 5}},           // red
-    {{1, 1, 1}, {12, 0, 0}, {12, 3, 3}},           // warm
-    {{1, 1, 1}, {-15, -15, -15}, {15, 15, 15}},    // darker; lighter on stage 2
-    {{1, 1, 1}, {3, 3, 20}, {3, 3, 20}},           // bluish
-    {{1, 1, 1}, {0, 9, 0}, {0, 9, 0}},             // greenish
+// Each component of a tint is base / divisor + offset, the offsets a
+// stage's own.
+const Rgb tint_divisors[TINT_COUNT] = {
+    {3, 3, 3}, // near white
+    {4, 4, 4}, // orange
+    {3, 3, 3}, // pale blue
+    {2, 2, 2}, // magenta
+    {3, 3, 3}, // green
+    {2, 2, 2}, // red-orange
+    {2, 2, 2}, // blue
+    {2, 2, 2}, // purple
+    {2, 2, 2}, // dark green
+    {2, 2, 2}, // red
+    {1, 1, 1}, // warm
+    {1, 1, 1}, // darker or lighter
+    {1, 1, 1}, // bluish
+    {1, 1, 1}, // greenish
 };
 
 int tinted(int component, int divisor, int offset)
@@ -58,20 +38,19 @@ int tinted(int component, int divisor, int offset)
 
 void compute_stage_palette(int stage, PALETTE palette)
 {
-    const Rgb* base = stage == 1 ? stage1_base : stage2_base;
+    const StageColours& colours = looks_of_stage(stage).colours;
     for (int i = 0; i < PAL_SIZE; i++)
         palette[i] = RGB{0, 0, 0, 0};
     for (int c = 1; c <= BASE_COLOUR_COUNT; c++) {
-        const Rgb& rgb = base[c - 1];
+        const Rgb& rgb = colours.base[c - 1];
         palette[c] = RGB{static_cast<unsigned char>(rgb.r), static_cast<unsigned char>(rgb.g),
                          static_cast<unsigned char>(rgb.b), 0};
         for (int t = 1; t <= TINT_COUNT; t++) {
-            const TintRule& rule = tint_rules[t - 1];
-            const Rgb& offset = stage == 1 ? rule.offset_stage1 : rule.offset_stage2;
-            palette[palette_index(t, c)] = RGB{
-                static_cast<unsigned char>(tinted(rgb.r, rule.divisor.r, offset.r)),
-                static_cast<unsigned char>(tinted(rgb.g, rule.divisor.g, offset.g)),
-                static_cast<unsigned char>(tinted(rgb.b, rule.divisor.b, offset.b)), 0};
+            const Rgb& divisor = tint_divisors[t - 1];
+            const Rgb& offset = colours.tint_offset[t - 1];
+            palette[palette_index(t, c)] = RGB{static_cast<unsigned char>(tinted(rgb.r, divisor.r, offset.r)),
+                                               static_cast<unsigned char>(tinted(rgb.g, divisor.g, offset.g)),
+                                               static_cast<unsigned char>(tinted(rgb.b, divisor.b, offset.b)), 0};
         }
     }
 }
@@ -94,10 +73,10 @@ void compute_tint_map(COLOR_MAP* map)
 
 void build_palettes()
 {
-    compute_stage_palette(1, stage1_palette);
-    compute_stage_palette(2, stage2_palette);
+    for (int stage = FIRST_STAGE; stage <= LAST_STAGE; stage++)
+        compute_stage_palette(stage, stage_palettes[stage_row(stage)]);
     wait_retrace();
-    set_palette(stage1_palette);
+    set_palette(stage_palettes[stage_row(FIRST_STAGE)]);
     compute_tint_map(&tint_map);
     color_map = &tint_map;
 }

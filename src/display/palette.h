@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/game_state.h"
+
 #include <allegro.h>
 
 // Index 16t + c is tint t (1..14) of base colour c (1..16); 0 and 241..255
@@ -14,14 +16,25 @@ constexpr int LAST_HAZARD_INDEX = 48;
 constexpr int palette_index(int tint, int base_colour) { return BASE_COLOUR_COUNT * tint + base_colour; }
 constexpr int tint_of(int index) { return (index - 1) / BASE_COLOUR_COUNT; }
 
-extern PALETTE stage1_palette;
-extern PALETTE stage2_palette;
+// 6-bit colour components.
+struct Rgb {
+    int r, g, b;
+};
+
+// A stage's base colours 1..16 and what each tint adds to them.
+struct StageColours {
+    Rgb base[BASE_COLOUR_COUNT];
+    Rgb tint_offset[TINT_COUNT];
+};
+
+// A palette a stage, indexed by stage_row.
+extern PALETTE stage_palettes[STAGE_COUNT];
 extern COLOR_MAP tint_map;
 
-// Both palettes from their base colours and tint rules (stage 1 or 2).
+// The palette of a stage from its colours and the tint rules.
 void compute_stage_palette(int stage, PALETTE palette);
 void compute_tint_map(COLOR_MAP* map);
 
-// Builds both palettes and the tint map, shows the stage-1 palette and
+// Builds every stage's palette and the tint map, shows stage 1's and
 // installs the tint map for translucent drawing.
 void build_palettes();

@@ -37,5 +37,5 @@ void select_stage_palette()
     wait_retrace();
     if (display_open())
         clear_to_color(screen, 0);
-    set_palette(game.stage == 1 ? stage1_palette : stage2_palette);
+    set_palette(stage_palettes[stage_row(game.stage)]);
 }

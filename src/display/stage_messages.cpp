@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "display/playfield.h"
+#include "display/stage_looks.h"
 
 #include <allegro.h>
 
@@ -10,8 +11,6 @@ namespace {
 constexpr int MESSAGE_X = 160;
 constexpr int FIRST_LINE_Y = 200;
 constexpr int SECOND_LINE_Y = 230;
-
-const char* const stage_names[2] = {"ORBITAL PLATFORM", "NERVE CENTRE"};
 
 void centred(int side, int y, const char* text)
 {
@@ -30,13 +29,13 @@ void draw_stage_messages()
         textprintf_centre_ex(display[0], font, MESSAGE_X, FIRST_LINE_Y, -1, -1, "S T A G E   %i", game.stage);
         if (game.difficulty >= 0 && game.difficulty < DIFFICULTY_COUNT)
             centred(1, SECOND_LINE_Y, difficulty_names[game.difficulty]);
-        if (game.stage == 1 || game.stage == 2)
-            centred(0, SECOND_LINE_Y, stage_names[game.stage - 1]);
+        if (is_stage(game.stage))
+            centred(0, SECOND_LINE_Y, looks_of_stage(game.stage).name);
     }
     if (game.stage_complete_timer > 0) {
         textprintf_centre_ex(display[0], font, MESSAGE_X, FIRST_LINE_Y, -1, -1,
                              "S T A G E   %i   C O M P L E T E", game.stage);
-        if (game.stage == 2) {
+        if (game.stage == LAST_STAGE) {
             centred(1, FIRST_LINE_Y, "Y O U   H A V E   W O N !");
             centred(1, SECOND_LINE_Y, "C O N G R A T U L A T I O N S ! !");
         } else {

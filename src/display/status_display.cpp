@@ -5,6 +5,7 @@
 #include "display/playfield.h"
 #include "enemies/boss_state.h"
 #include "player/player.h"
+#include "player/weapon_kinds.h"
 
 #include <allegro.h>
 
@@ -45,6 +46,7 @@ constexpr int WEAPON_BOTTOM = 200;
 constexpr int WEAPON_TOP = 150;
 constexpr int WEAPON_LEVEL_PIXELS = 10;
 constexpr int WEAPON_KIND_COLOURS[] = {97, 49, 81, 17};
+static_assert(std::size(WEAPON_KIND_COLOURS) == WEAPON_KINDS);
 
 // Spare ships stack upward from the one topped at row 127.
 constexpr int SPARE_SHIP_TOP = 127;

@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "core/tile_map.h"
 #include "display/playfield.h"
+#include "display/stage_looks.h"
 #include "sprites/sprite_sets.h"
 
 #include <allegro.h>
@@ -20,7 +21,7 @@ constexpr int GRID_TOP = -75;
 
 void draw_tiles()
 {
-    if (game.stage == 2)
+    if (!is_stage(game.stage) || !looks_of_stage(game.stage).shows_tiles)
         return;
     for (int side = 0; side < SIDE_COUNT; side++)
         for (int j = 0; j < ROWS_SHOWN; j++)

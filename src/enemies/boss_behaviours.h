@@ -9,6 +9,8 @@
 void run_carrier_boss(int side, int slot);
 // One escort into the other playfield, unless nine are already there.
 void launch_escort();
+// Ticks from an escort's start to its first shot, fewer on harder games.
+int escort_first_shot_delay();
 void run_escort(int side, int slot);
 void carrier_death();
 

@@ -12,7 +12,7 @@ constexpr int BRAKE = 960;
 constexpr int AT_REST = 500;
 
 // The drift's home, and the outer bands where the spring pulls harder.
-constexpr int HOME_X = 160000;
+constexpr int HOME_X = PLAYFIELD_CENTRE_X;
 constexpr int HOME_Y = 100000;
 constexpr int NEAR_LEFT = 9000;
 constexpr int NEAR_RIGHT = 311000;

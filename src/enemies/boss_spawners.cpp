@@ -1,5 +1,6 @@
 #include "enemies/boss_spawners.h"
 
+#include "core/angles.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "enemies/boss_state.h"
@@ -7,15 +8,14 @@
 namespace {
 
 // Bosses fly in from above the playfield's middle, heading down.
-constexpr int ENTRY_X = 160000;
+constexpr int ENTRY_X = PLAYFIELD_CENTRE_X;
 constexpr int ENTRY_Y = -80000;
 constexpr int ENTRY_SPEED = 2000;
-constexpr int HEADING_DOWN = 256;
 
 // The swap boss appears near the top and at once takes its place in the
 // upper middle, where it hangs for the whole fight.
 constexpr int SWAP_CREATION_Y = 10000;
-constexpr int SWAP_X = 160000;
+constexpr int SWAP_X = PLAYFIELD_CENTRE_X;
 constexpr int SWAP_Y = 120000;
 
 constexpr int CARRIER_HP = 60000;

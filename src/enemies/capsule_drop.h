@@ -1,5 +1,5 @@
 #pragma once
 
-// A destroyed enemy that carried a weapon capsule of `kind` 0..3 leaves it
-// at (x, y).
+// A destroyed enemy that carried a weapon capsule of `kind` (a WeaponKind)
+// leaves it at (x, y).
 void drop_capsule(int side, int kind, int x, int y);

@@ -50,13 +50,12 @@ constexpr int GUN_VOLUME = 150;
 constexpr int POP_VOLUME = 200;
 constexpr int DEATH_VOLUME = 120;
 
-constexpr int THIRD_TURN = 341;
-constexpr int SIXTH_TURN = 171;
+// The spinners leave a sixth of a turn apart, rounded up.
+constexpr int SPINNER_SPACING = ANGLE_SIXTH_TURN + 1;
 
 constexpr int ESCORT_LIMIT = 8;
 constexpr int ESCORT_LEFT_START = -10000;
 constexpr int ESCORT_RIGHT_START = 330000;
-constexpr int MIDDLE_X = 160000;
 constexpr int ESCORT_BRAKE = 995;
 constexpr int ESCORT_CLIMB = 15;
 constexpr int ESCORT_PUSH = 10;
@@ -137,10 +136,10 @@ void fire_spinners(int side, const Enemy& e, int s)
     for (int pair = 0; pair < PAIRS; pair++) {
         if (centre_spinner(side, e, w, 2, 2000, s) == -1)
             continue;
-        w += SIXTH_TURN;
+        w += SPINNER_SPACING;
         s = -s;
         if (centre_spinner(side, e, w, 0, 800, s) != -1) {
-            w += SIXTH_TURN;
+            w += SPINNER_SPACING;
             s = -s;
         }
     }
@@ -152,7 +151,7 @@ void fire_orb_fans(int side, const Enemy& e)
     const int freq = 1600 + random_below(150);
     play_effect_volume(side, SND_BLAST, freq, GUN_VOLUME, e.x);
     for (int fan = 0; fan < 3; fan++) {
-        const int a = boss.spin_angle + THIRD_TURN * fan;
+        const int a = boss.spin_angle + ANGLE_THIRD_TURN * fan;
         const Point at = centre_muzzle(e, a);
         for (int speed : {2000, 1500, 1000})
             fire_along(side, EB_ORB, 1, at.x, at.y, a, speed);
@@ -262,9 +261,14 @@ void launch_escort()
         const int speed = 2000 + random_below(1000);
         escort.x_speed = from_right ? -speed : speed;
         escort.y_speed = 0;
-        escort.fire_timer = 100 - 25 * game.difficulty;
+        escort.fire_timer = escort_first_shot_delay();
     }
     boss.launch_timer = 50 - 9 * game.difficulty;
+}
+
+int escort_first_shot_delay()
+{
+    return 100 - 25 * game.difficulty;
 }
 
 // Escorts climb away across their playfield, pushed outwards from its
@@ -276,7 +280,7 @@ void run_escort(int side, int slot)
     scale_speed(side, slot, ESCORT_BRAKE);
     e.y_speed -= ESCORT_CLIMB;
     e.fire_timer--;
-    e.x_speed += e.x < MIDDLE_X ? -ESCORT_PUSH : ESCORT_PUSH;
+    e.x_speed += e.x < PLAYFIELD_CENTRE_X ? -ESCORT_PUSH : ESCORT_PUSH;
 
     if (random_below(3) == 0) {
         const int y_speed = 2000 + random_below(2000);

@@ -39,7 +39,6 @@ constexpr int TRIAD_FIRST_STEP = 10;
 constexpr int TRIAD_STEPS = 7;
 constexpr int WEAVE_LAST_STEP = 7;
 constexpr int BARREL_STEP = 128;
-constexpr int THIRD_TURN = 341;
 constexpr int GUN_DROP = 7000;
 constexpr int MUZZLE = 9000;
 constexpr int GUN_VOLUME = 120;
@@ -60,7 +59,7 @@ constexpr int SWEEP_BRAKE = 850;
 constexpr int SWEEP_WOBBLE = 8;
 
 // Circling goes round this centre.
-constexpr int CIRCLE_X = 160000;
+constexpr int CIRCLE_X = PLAYFIELD_CENTRE_X;
 constexpr int CIRCLE_Y = 100000;
 constexpr int CIRCLE_PUSH_X = 200;
 constexpr int CIRCLE_PUSH_Y = 160;
@@ -352,7 +351,7 @@ void fire_spinner_triads()
     const Enemy& body = body_on(side);
     const int spin = spin_for(side, 2 * boss.gun_step + 6);
     for (int i = 0; i < 3; i++)
-        set_spin(side, fire_from_body(side, EB_SPINNER, 0, body.angle + THIRD_TURN * i, 3000), spin);
+        set_spin(side, fire_from_body(side, EB_SPINNER, 0, body.angle + ANGLE_THIRD_TURN * i, 3000), spin);
     const int freq = 1000 + random_below(50);
     play_effect_volume(side, SND_POP, freq, GUN_VOLUME, body.x);
     boss.attack_timer = 6 - game.difficulty;

@@ -29,7 +29,6 @@ constexpr int FLING_TURN_AT = 159999;
 constexpr int SMALL_BLAST_REACH = 80000;
 constexpr int CORE_DROP = 13000;
 constexpr int DEATH_VOLUME = 120;
-constexpr int STAGE_COMPLETE_TICKS = 250;
 
 void big_bang(int side, int base_freq, int freq_spread, int x)
 {
@@ -128,5 +127,5 @@ void core_death_tick()
     add_score(enemy_types[BOSS_CORE].score);
     remove_enemy(0, slot);
     remove_enemy(1, boss.slot[1]);
-    game.stage_complete_timer = STAGE_COMPLETE_TICKS;
+    start_stage_complete();
 }

@@ -91,7 +91,6 @@ void run_crossfire(int side, int slot)
     constexpr int BAR_SPREAD = 60;
     constexpr int BAR_OPENING = 40;
     constexpr int FIRING_LINE = 50000;
-    constexpr int QUARTER_TURN = 256;
     constexpr int bar_turn[3] = {2, 4, 8};
     Enemy& e = enemies[side][slot];
     if (e.y > BAND_TOP && e.y < BAND_BOTTOM) {
@@ -102,7 +101,7 @@ void run_crossfire(int side, int slot)
     }
     e.angle = wrapped(e.angle + bar_turn[game.difficulty]);
 
-    if (e.y > FIRING_LINE && e.angle % QUARTER_TURN == 0) {
+    if (e.y > FIRING_LINE && e.angle % ANGLE_QUARTER_TURN == 0) {
         for (int gun = 0; gun < 2; gun++) {
             const int facing = e.angle + ANGLE_HALF_TURN * gun;
             const int spin = gun == 0 ? e.spin : -e.spin;

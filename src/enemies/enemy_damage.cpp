@@ -8,6 +8,7 @@
 #include "enemies/enemies.h"
 #include "enemies/enemy_explosions.h"
 #include "player/player.h"
+#include "player/weapon_kinds.h"
 #include "projectiles/player_bullets.h"
 
 namespace {
@@ -15,7 +16,6 @@ namespace {
 constexpr int BLAST_DAMAGE = 400;
 constexpr int POINTS_PER_EXTRA_SHIP = 1500;
 constexpr int MOST_SPARE_SHIPS = 8;
-constexpr int CAPSULE_KINDS = 4;
 
 constexpr int ANGLED_SHOT_DAMAGE = 40;
 constexpr int PLAIN_SHOT_DAMAGE = 100;
@@ -136,7 +136,7 @@ void destroy_enemy(int side, int slot)
     const Enemy& e = enemies[side][slot];
     explode_enemy(side, e);
     if (carries_capsule(e.type)) {
-        const int kind = random_below(CAPSULE_KINDS);
+        const int kind = random_below(WEAPON_KINDS);
         drop_capsule(side, kind, e.x, e.y);
     }
     add_score(enemy_types[e.type].score);

@@ -25,7 +25,6 @@ constexpr int MINE_TURN = 8;
 constexpr int GROWTH = 2;
 constexpr int FULL_SIZE = 100;
 constexpr int DART_SPREAD = 32;
-constexpr int THIRD_TURN = 341;
 // Mines go once they are 22 pixels beyond the top or left edge, or past
 // these.
 constexpr int GONE_LOW = -21999;
@@ -55,7 +54,7 @@ void fire_mine(int side, int slot)
     }
     case MINE_ARROW_TRIAD: {
         const int f = random_below(ANGLE_FULL_TURN);
-        for (int a : {f, f - THIRD_TURN, f + THIRD_TURN})
+        for (int a : {f, f - ANGLE_THIRD_TURN, f + ANGLE_THIRD_TURN})
             create_arrow(side, e.x, e.y, a, 2);
         e.fire_timer = 110 - 20 * d;
         play_effect_volume(side, SND_TAP, 1800, 100, e.x);

@@ -51,7 +51,6 @@ enum SatellitePattern : int32_t {
 constexpr int PATTERNS = 3;
 constexpr int SATELLITES = 3;
 constexpr int SATELLITE_REACH = 100000;
-constexpr int THIRD_TURN = 341;
 constexpr int GUN_RAISE = 14000;
 
 constexpr int BRAKE_FROM_Y = 80000;
@@ -76,7 +75,7 @@ constexpr int LOUD = 200;
 
 int satellite_angle(int k)
 {
-    constexpr int offsets[SATELLITES] = {0, THIRD_TURN, -THIRD_TURN};
+    constexpr int offsets[SATELLITES] = {0, ANGLE_THIRD_TURN, -ANGLE_THIRD_TURN};
     return boss.orbit_angle + offsets[k];
 }
 

@@ -1,3 +1,5 @@
+#include "enemies/route_followers.h"
+
 #include "core/angles.h"
 #include "core/game_state.h"
 #include "core/random.h"
@@ -10,10 +12,6 @@
 
 namespace {
 
-// A shot is armed this many ticks after each waypoint reached or given up.
-constexpr int SHOT_AFTER_WAYPOINT = 30;
-// Long enough never to run out before the next waypoint re-arms it.
-constexpr int SHOT_DISARMED = 5000;
 // Nothing is fired from below the bottom edge.
 constexpr int BOTTOM_EDGE = 480000;
 // In the lowest 60 pixels the heading is kept.

@@ -43,11 +43,10 @@ constexpr int OPEN_TICKS = 270;
 constexpr int FIRST_SHOT_WHEN_OPEN = 10;
 
 // Where the boss hangs, and where the jump's flash shows on both sides.
-constexpr int HOME_X = 160000;
+constexpr int HOME_X = PLAYFIELD_CENTRE_X;
 constexpr int HOME_Y = 120000;
 constexpr int MINE_LIMIT = 8;
 constexpr int DEATH_FREQUENCY = 330;
-constexpr int STAGE_COMPLETE_TICKS = 250;
 
 void fire_ball_ring(int side, const Enemy& e)
 {
@@ -223,6 +222,6 @@ void swap_death()
     disc_bloom(s, body.x, body.y);
     add_score(enemy_types[BOSS_SWAP].score);
     remove_enemy(s, boss.slot[0]);
-    game.stage_complete_timer = STAGE_COMPLETE_TICKS;
+    start_stage_complete();
     boss.boss_active = 0;
 }

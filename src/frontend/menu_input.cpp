@@ -18,8 +18,6 @@ constexpr int SELECT_DELAY = 20;
 // The key prompts start, and the menu resumes after them, with this delay.
 constexpr int PROMPTS_DELAY = 10;
 
-constexpr int FIRST_STAGE = 1;
-constexpr int LAST_STAGE = 2;
 constexpr int EASIEST = 0;
 constexpr int HARDEST = DIFFICULTY_COUNT - 1;
 
@@ -35,16 +33,16 @@ void move_down(const MenuActions&)
 
 void press_left(const MenuActions&)
 {
-    if (menu_selection == MENU_STAGE)
-        game.start_stage = FIRST_STAGE;
+    if (menu_selection == MENU_STAGE && game.start_stage > FIRST_STAGE)
+        game.start_stage--;
     if (menu_selection == MENU_DIFFICULTY && game.difficulty > EASIEST)
         game.difficulty--;
 }
 
 void press_right(const MenuActions&)
 {
-    if (menu_selection == MENU_STAGE)
-        game.start_stage = LAST_STAGE;
+    if (menu_selection == MENU_STAGE && game.start_stage < LAST_STAGE)
+        game.start_stage++;
     if (menu_selection == MENU_DIFFICULTY && game.difficulty < HARDEST)
         game.difficulty++;
 }

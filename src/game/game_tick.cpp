@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int LAST_STAGE = 2;
-
 // Returns false when the game-over countdown has run out.
 bool count_down_messages()
 {
@@ -56,9 +54,12 @@ TickResult game_tick()
     if (game.stage_complete_timer > 0) {
         game.stage_complete_timer--;
         if (game.stage_complete_timer <= 1) {
+            // Winning the last stage ends the game; that stage is still
+            // set up afresh below, like any other.
             if (game.stage == LAST_STAGE)
                 result.keep_running = false;
-            game.stage = LAST_STAGE;
+            else
+                game.stage++;
             reset_ship_for_stage();
             stage_start();
             reset_ambience();

@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "core/tile_map.h"
+#include "core/world.h"
 #include "display/backdrop_scroll.h"
 #include "display/playfield.h"
 #include "enemies/boss_state.h"
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr int STAGE_INTRO_TICKS = 100;
-constexpr int START_X = 160000;
+constexpr int START_X = PLAYFIELD_CENTRE_X;
 constexpr int START_Y = 350000;
 constexpr int FLY_IN_START_Y = 700000;
 constexpr int FLY_IN_TICKS = 75;

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::string_view MAGIC = "VTRP";
-constexpr int LAST_STAGE = 2;
 // Held actions, shown and a count of one byte: the least a run takes.
 constexpr uint64_t SMALLEST_RUN_BYTES = 3;
 constexpr uint64_t CHECKSUM_BYTES = 8;

@@ -22,8 +22,8 @@ bool within_reach(const Pickup& p)
 // The ring a taken capsule leaves, in the colours of its kind.
 int ring_variant(int kind)
 {
-    constexpr int variants[WEAPON_KINDS] = {0, 2, 1, 2};
-    return kind >= 0 && kind < WEAPON_KINDS ? variants[kind] : 0;
+    const WeaponKindRow* row = weapon_kind_row(kind);
+    return row ? row->ring_variant : 0;
 }
 
 void take(int side, int slot)

@@ -1,5 +1,6 @@
 #include "player/weapons.h"
 
+#include "core/angles.h"
 #include "enemies/enemies.h"
 #include "enemies/target_distances.h"
 #include "player/controls.h"
@@ -18,7 +19,6 @@ constexpr int CHARGE_PER_SEEKER = 100;
 // From here on a charge wave goes out in the other playfield as well.
 constexpr int LEAST_WAVE_CHARGE = 300;
 constexpr int WAVE_START_ABOVE_SHIP = 3000;
-constexpr int QUARTER_TURN = 256;
 
 // Launch directions, fanning out from straight down to both sides (less a
 // quarter turn): an odd number of seekers starts at the first, an even
@@ -51,7 +51,7 @@ void release_charge()
     int targets[TARGET_LIST_LENGTH];
     pick_targets(side, targets, player.x, player.y);
     for (int i = 0; i < seeker_count; i++)
-        create_seeker(side, launch_angles[first_angle + i] - QUARTER_TURN, targets[i]);
+        create_seeker(side, launch_angles[first_angle + i] - ANGLE_QUARTER_TURN, targets[i]);
     play_effect_volume(side, SND_CIRCLE, 400 + 50 * seeker_count, 100 + 15 * seeker_count, player.x);
 }
 

@@ -2,20 +2,20 @@
 
 #include "core/entity_table.h"
 #include "core/world.h"
+#include "player/weapon_kinds.h"
 
 // Weapon capsules that destroyed carriers leave behind. They drift down
 // their playfield; the ship takes one by flying over it, in either
 // playfield: one in its own playfield arms the primary weapon, one in the
 // other playfield the secondary.
 struct Pickup {
-    // The weapon kind 0..3 it gives.
+    // The WeaponKind it gives.
     int kind;
     int active;
     int x, y;
 };
 
 constexpr int PICKUP_SLOTS = 4;
-constexpr int WEAPON_KINDS = 4;
 constexpr int MAX_WEAPON_POWER = 5;
 
 extern Pickup pickups[SIDE_COUNT][PICKUP_SLOTS];

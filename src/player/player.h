@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/world.h"
+
 #include <cstdint>
 
 constexpr int PRIMARY = 0;
@@ -9,7 +11,7 @@ constexpr int SECONDARY = 1;
 // playfield; the same x and y place it in both playfields.
 struct Player {
     uint8_t alive = 1;
-    int x = 160000;
+    int x = PLAYFIELD_CENTRE_X;
     int y = 350000;
     int primary_delay = 2;
     int secondary_delay = 0;

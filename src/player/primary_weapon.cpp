@@ -6,6 +6,8 @@
 #include "enemies/target_distances.h"
 #include "player/guns.h"
 #include "player/player.h"
+#include "player/weapon_fire.h"
+#include "player/weapon_kinds.h"
 #include "projectiles/player_bullets.h"
 #include "sound/effects.h"
 
@@ -24,7 +26,7 @@ constexpr int AIMED_SHOT_BASE_INTERVAL = 11;
 constexpr int TWIN_SHOT_INTERVAL = 8;
 constexpr int AIMED_SHOT_MUZZLE = 5000;
 constexpr int AIMED_SHOT_SPEED = 8000;
-constexpr int STRAIGHT_UP = -256;
+constexpr int STRAIGHT_UP = -HEADING_DOWN;
 
 bool swapping()
 {
@@ -50,24 +52,6 @@ void fire_twin_shot()
     play_effect_volume(side, SND_FIRE, 1500, 200, player.x);
 }
 
-// One ring at a time, from the left and right guns in turn.
-void fire_ring(int power)
-{
-    const int side = own_side();
-    int gun_x = right_gun_x();
-    if (player.alternate_gun == 0) {
-        gun_x = left_gun_x();
-        player.alternate_gun = 1;
-    } else {
-        player.alternate_gun = 0;
-    }
-    create_player_bullet(side, PB_RING, gun_x, player.y - SHOT_START_ABOVE_SHIP, power, SHOT_TIMER);
-    const int life = 7 + random_below(3);
-    muzzle_puff(side, 1, gun_x, player.y - PUFF_ABOVE_SHIP, life);
-    player.primary_delay = RING_GUN_BASE_DELAY - power;
-    play_effect_volume(side, SND_CIRCLE, 1800 + 230 * power, 120, player.x);
-}
-
 // At the enemy nearest along the axes, or straight up when there is none.
 void fire_aimed_shot()
 {
@@ -81,23 +65,6 @@ void fire_aimed_shot()
         }
     }
     launch_aimed_shot(angle);
-}
-
-// Aimed shots and twin shots on timers of their own; the weapon is asked
-// on every tick fire is held.
-void fire_aimed_and_twin_shots(int power)
-{
-    player.aimed_shot_timer--;
-    if (player.aimed_shot_timer <= 0) {
-        fire_aimed_shot();
-        player.aimed_shot_timer = AIMED_SHOT_BASE_INTERVAL - power;
-    }
-    player.twin_timer--;
-    if (player.twin_timer <= 0) {
-        fire_twin_shot();
-        player.twin_timer = TWIN_SHOT_INTERVAL;
-    }
-    player.primary_delay = 0;
 }
 
 struct SideShotRow {
@@ -139,28 +106,60 @@ void fire_side_pair(PlayerBulletType type, int spread)
 
 } // namespace
 
+void fire_twin_cannon(int)
+{
+    fire_twin_shot();
+    player.primary_delay = TWIN_SHOT_DELAY;
+}
+
+// The beam strikes in the ship's timers step while it is held, and its
+// sound loops from the sound step.
+void hold_beam(int)
+{
+    player.beam_hold = std::min(player.beam_hold + 1, LONGEST_BEAM);
+}
+
+// One ring at a time, from the left and right guns in turn.
+void fire_ring_gun(int power)
+{
+    const int side = own_side();
+    int gun_x = right_gun_x();
+    if (player.alternate_gun == 0) {
+        gun_x = left_gun_x();
+        player.alternate_gun = 1;
+    } else {
+        player.alternate_gun = 0;
+    }
+    create_player_bullet(side, PB_RING, gun_x, player.y - SHOT_START_ABOVE_SHIP, power, SHOT_TIMER);
+    const int life = 7 + random_below(3);
+    muzzle_puff(side, 1, gun_x, player.y - PUFF_ABOVE_SHIP, life);
+    player.primary_delay = RING_GUN_BASE_DELAY - power;
+    play_effect_volume(side, SND_CIRCLE, 1800 + 230 * power, 120, player.x);
+}
+
+// Aimed shots and twin shots on timers of their own; the weapon is asked
+// on every tick fire is held.
+void fire_aimed_and_twin_shots(int power)
+{
+    player.aimed_shot_timer--;
+    if (player.aimed_shot_timer <= 0) {
+        fire_aimed_shot();
+        player.aimed_shot_timer = AIMED_SHOT_BASE_INTERVAL - power;
+    }
+    player.twin_timer--;
+    if (player.twin_timer <= 0) {
+        fire_twin_shot();
+        player.twin_timer = TWIN_SHOT_INTERVAL;
+    }
+    player.primary_delay = 0;
+}
+
 void fire_primary()
 {
     if (swapping())
         return;
-    const int power = player.weapon_power[PRIMARY];
-    switch (static_cast<PrimaryKind>(player.weapon_kind[PRIMARY])) {
-    case PRIMARY_TWIN_CANNON:
-        fire_twin_shot();
-        player.primary_delay = TWIN_SHOT_DELAY;
-        break;
-    case PRIMARY_BEAM:
-        // The beam strikes in the ship's timers step while it is held, and
-        // its sound loops from the sound step.
-        player.beam_hold = std::min(player.beam_hold + 1, LONGEST_BEAM);
-        break;
-    case PRIMARY_RING_GUN:
-        fire_ring(power);
-        break;
-    case PRIMARY_AIMED_SHOTS:
-        fire_aimed_and_twin_shots(power);
-        break;
-    }
+    if (const WeaponKindRow* kind = weapon_kind_row(player.weapon_kind[PRIMARY]))
+        kind->fire_primary(player.weapon_power[PRIMARY]);
 }
 
 void fire_side_shots()

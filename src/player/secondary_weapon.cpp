@@ -3,6 +3,8 @@
 #include "core/random.h"
 #include "player/guns.h"
 #include "player/player.h"
+#include "player/weapon_fire.h"
+#include "player/weapon_kinds.h"
 #include "projectiles/player_bullets.h"
 #include "sound/effects.h"
 
@@ -37,6 +39,8 @@ int puff_y()
 {
     return player.y - PUFF_ABOVE_SHIP;
 }
+
+} // namespace
 
 void fire_heavy_shot(int side, int power)
 {
@@ -75,26 +79,10 @@ void fire_stream(int side, int power)
     play_effect_volume(side, SND_BLAST2, 1500 - 90 * power, 70, player.x);
 }
 
-} // namespace
-
 void fire_secondary()
 {
     if (player.swap_timer > 0)
         return;
-    const int side = other_side();
-    const int power = player.weapon_power[SECONDARY];
-    switch (static_cast<SecondaryKind>(player.weapon_kind[SECONDARY])) {
-    case SECONDARY_HEAVY_SHOT:
-        fire_heavy_shot(side, power);
-        break;
-    case SECONDARY_LIGHTNING:
-        fire_lightning(side, power);
-        break;
-    case SECONDARY_BOMB:
-        fire_bomb(side, power);
-        break;
-    case SECONDARY_STREAM:
-        fire_stream(side, power);
-        break;
-    }
+    if (const WeaponKindRow* kind = weapon_kind_row(player.weapon_kind[SECONDARY]))
+        kind->fire_secondary(other_side(), player.weapon_power[SECONDARY]);
 }

@@ -1,26 +1,22 @@
 #pragma once
 
-#include <cstdint>
+#include "player/weapon_kinds.h"
 
 // The ship's two weapons and its charge. The primary weapon fires into the
 // ship's own playfield, the secondary into the other one at the same
 // position; a capsule sets each weapon's kind and raises its power 0..5.
 // Nothing fires while a side swap runs.
 
-enum PrimaryKind : int32_t {
-    PRIMARY_TWIN_CANNON = 0,
-    PRIMARY_BEAM = 1,
-    PRIMARY_RING_GUN = 2,
-    // Aimed shots at the nearest enemy, with twin shots in between.
-    PRIMARY_AIMED_SHOTS = 3,
-};
-
-enum SecondaryKind : int32_t {
-    SECONDARY_HEAVY_SHOT = 0,
-    SECONDARY_LIGHTNING = 1,
-    SECONDARY_BOMB = 2,
-    SECONDARY_STREAM = 3,
-};
+// The kinds by what they fire from each weapon.
+constexpr WeaponKind PRIMARY_TWIN_CANNON = WEAPON_TWIN_AND_HEAVY;
+constexpr WeaponKind PRIMARY_BEAM = WEAPON_BEAM_AND_LIGHTNING;
+constexpr WeaponKind PRIMARY_RING_GUN = WEAPON_RINGS_AND_BOMB;
+// Aimed shots at the nearest enemy, with twin shots in between.
+constexpr WeaponKind PRIMARY_AIMED_SHOTS = WEAPON_AIMED_AND_STREAM;
+constexpr WeaponKind SECONDARY_HEAVY_SHOT = WEAPON_TWIN_AND_HEAVY;
+constexpr WeaponKind SECONDARY_LIGHTNING = WEAPON_BEAM_AND_LIGHTNING;
+constexpr WeaponKind SECONDARY_BOMB = WEAPON_RINGS_AND_BOMB;
+constexpr WeaponKind SECONDARY_STREAM = WEAPON_AIMED_AND_STREAM;
 
 // How many enemies a released charge can aim its seekers at.
 constexpr int TARGET_LIST_LENGTH = 10;

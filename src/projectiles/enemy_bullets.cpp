@@ -7,6 +7,8 @@
 #include "core/slot_tables.h"
 #include "projectiles/clouds.h"
 
+#include <iterator>
+
 EnemyBullet enemy_bullets[SIDE_COUNT][ENEMY_BULLET_SLOTS];
 int beam_firing;
 int beam_firing_last;
@@ -21,13 +23,16 @@ constexpr int STAR_BURST_ODDS = 80;
 constexpr int STAR_ARROW_DISTANCE = 4000;
 constexpr int FIREBALL_SMOKE_SCATTER = 5000;
 
-// Bullets are kept a little beyond the playfield edges; stage 2's bosses
-// fire from further outside, so its margin is wider.
+// Bullets are kept a little beyond the playfield edges, in an area a stage;
+// stage 2's bosses fire from further outside, so its margin is wider.
 struct KeepArea {
     int low_x, high_x, low_y, high_y;
 };
-constexpr KeepArea stage1_keep_area{-19999, 329999, -19999, 489999};
-constexpr KeepArea wider_keep_area{-119999, 429999, -119999, 589999};
+constexpr KeepArea keep_areas[] = {
+    {-19999, 329999, -19999, 489999},
+    {-119999, 429999, -119999, 589999},
+};
+static_assert(std::size(keep_areas) == STAGE_COUNT);
 
 int glass_frame(int angle)
 {
@@ -232,7 +237,7 @@ void run_enemy_bullets()
 {
     beam_firing_last = beam_firing;
     beam_firing = 0;
-    const KeepArea& area = game.stage == 1 ? stage1_keep_area : wider_keep_area;
+    const KeepArea& area = keep_areas[stage_row(game.stage)];
     for (int side = 0; side < SIDE_COUNT; side++)
         for (int slot = 0; slot < ENEMY_BULLET_SLOTS; slot++) {
             EnemyBullet& b = enemy_bullets[side][slot];

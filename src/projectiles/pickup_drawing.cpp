@@ -11,9 +11,6 @@
 
 namespace {
 
-// One third and one sixth of a turn.
-constexpr int THIRD_TURN = 341;
-constexpr int SIXTH_TURN = 170;
 constexpr int PULSE_TICKS = 16;
 
 // The animation phase of one call: the spin, opposite in the two
@@ -34,21 +31,23 @@ void spark(BITMAP* target, int set, int frame, int u, int v)
     draw_trans_centred(target, explode_rle[set][frame], u, v);
 }
 
-// Kind 0: a triangle of sparks spinning one way around a smaller one
-// spinning the other.
+// Twin cannon and heavy shot: a triangle of sparks spinning one way around
+// a smaller one spinning the other.
 void draw_twin_emblem(BITMAP* target, int px, int py, int s)
 {
     const int frame = 3 + random_below(3);
-    for (int i = 0; i < 3; i++)
-        spark(target, 0, frame, px + angle_x(i * THIRD_TURN + s, 12), py + angle_y(i * THIRD_TURN + s, 12));
     for (int i = 0; i < 3; i++) {
-        const int a = ANGLE_FULL_TURN - (i * THIRD_TURN + s);
+        const int a = i * ANGLE_THIRD_TURN + s;
+        spark(target, 0, frame, px + angle_x(a, 12), py + angle_y(a, 12));
+    }
+    for (int i = 0; i < 3; i++) {
+        const int a = ANGLE_FULL_TURN - (i * ANGLE_THIRD_TURN + s);
         spark(target, 0, frame, px + angle_x(a, 6), py + angle_y(a, 6));
     }
 }
 
-// Kind 1: rings that grow from the centre over 16 ticks, a filled disc
-// while small and an outline that brightens as it widens.
+// Beam and lightning: rings that grow from the centre over 16 ticks, a
+// filled disc while small and an outline that brightens as it widens.
 void draw_pulse_ring(BITMAP* target, int px, int py, int p)
 {
     constexpr int colours[] = {17, 49, 113, 209};
@@ -61,29 +60,31 @@ void draw_pulse_ring(BITMAP* target, int px, int py, int p)
         circle(target, px, py, p, colours[outline]);
 }
 
-// Kind 2: three small rings orbiting a large one along its rim.
+// Ring gun and bomb: three small rings orbiting a large one along its rim.
 void draw_ring_emblem(BITMAP* target, int px, int py, int s)
 {
     const int big = 10 + random_below(3);
     draw_trans_square(target, green_rings[big], px, py);
     const int small = 5 + random_below(3);
     for (int i = 0; i < 3; i++)
-        draw_trans_square(target, green_rings[small], px + angle_x(i * THIRD_TURN + s, big),
-                          py + angle_y(i * THIRD_TURN + s, big));
+        draw_trans_square(target, green_rings[small], px + angle_x(i * ANGLE_THIRD_TURN + s, big),
+                          py + angle_y(i * ANGLE_THIRD_TURN + s, big));
 }
 
-// Kind 3: two rings of six sparks shrinking towards the centre, turning
-// opposite ways.
+// Aimed shots and stream: two rings of six sparks shrinking towards the
+// centre, turning opposite ways.
 void draw_closing_sparks(BITMAP* target, int px, int py, int s, const Phase& phase)
 {
     const int q1 = PULSE_TICKS - phase.pulse1;
     const int q2 = PULSE_TICKS - phase.pulse2;
     const int frame1 = std::max(3 + random_below(3) - q1 / 5, 1);
-    for (int i = 0; i < 6; i++)
-        spark(target, 2, frame1, px + angle_x(i * SIXTH_TURN + s, q1), py + angle_y(i * SIXTH_TURN + s, q1));
+    for (int i = 0; i < 6; i++) {
+        const int a = i * ANGLE_SIXTH_TURN + s;
+        spark(target, 2, frame1, px + angle_x(a, q1), py + angle_y(a, q1));
+    }
     const int frame2 = std::max(3 + random_below(3) - q2 / 5, 1);
     for (int i = 0; i < 6; i++) {
-        const int a = i * SIXTH_TURN - s + ANGLE_FULL_TURN;
+        const int a = i * ANGLE_SIXTH_TURN - s + ANGLE_FULL_TURN;
         spark(target, 2, frame2, px + angle_x(a, q2), py + angle_y(a, q2));
     }
 }
@@ -94,19 +95,19 @@ void draw_pickup(int side, const Pickup& p, const Phase& phase)
     const int px = p.x / UNITS_PER_PIXEL;
     const int py = p.y / UNITS_PER_PIXEL;
     const int s = phase.spin[side];
-    // Any other kind draws nothing.
-    switch (p.kind) {
-    case 0:
+    // Any other number draws nothing.
+    switch (static_cast<WeaponKind>(p.kind)) {
+    case WEAPON_TWIN_AND_HEAVY:
         draw_twin_emblem(target, px, py, s);
         break;
-    case 1:
+    case WEAPON_BEAM_AND_LIGHTNING:
         draw_pulse_ring(target, px, py, phase.pulse1);
         draw_pulse_ring(target, px, py, phase.pulse2);
         break;
-    case 2:
+    case WEAPON_RINGS_AND_BOMB:
         draw_ring_emblem(target, px, py, s);
         break;
-    case 3:
+    case WEAPON_AIMED_AND_STREAM:
         draw_closing_sparks(target, px, py, s, phase);
         break;
     }

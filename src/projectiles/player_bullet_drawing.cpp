@@ -13,7 +13,6 @@ namespace {
 
 constexpr int FIREBALL_SET = 2;
 constexpr int BLAST_SET = 1;
-constexpr int RING_GROWTH_TICKS = 20;
 
 const rle_struct& fireball(int frame)
 {

@@ -22,8 +22,6 @@ constexpr int TOP_EXIT = -9999;
 constexpr int AIMED_SHOT_LOWEST_X = -250000;
 constexpr int AIMED_SHOT_HIGHEST_X = 570000;
 constexpr int AIMED_SHOT_LOWEST_Y = 730000;
-// A ring grows for 20 ticks after it is fired, by a step that its power sets.
-constexpr int RING_GROWTH_TICKS = 20;
 constexpr int BOMB_TRAIL_SCATTER = 4000;
 constexpr int BLAST_HALF_EXTENT = 10000;
 // A blast shrinks by a pixel of half extent a tick over its last ticks.

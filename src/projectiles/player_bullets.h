@@ -45,6 +45,9 @@ constexpr int PLAYER_BULLET_SLOTS = 100;
 // Every shot starts with this timer; only the ring and the charge wave
 // count it down (a blast gets its own).
 constexpr int SHOT_TIMER = 1000;
+// A ring grows for 20 ticks after it is fired, by a step that its power
+// sets; its hit box and its picture grow alike.
+constexpr int RING_GROWTH_TICKS = 20;
 
 extern PlayerBullet player_bullets[SIDE_COUNT][PLAYER_BULLET_SLOTS];
 

@@ -1,6 +1,7 @@
 #include "stages/enemy_spawns.h"
 
 #include "core/game_state.h"
+#include "enemies/boss_behaviours.h"
 #include "enemies/boss_spawners.h"
 #include "enemies/boss_state.h"
 #include "stages/wave_entry.h"
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int WAYPOINT_HOLD = 100;
 constexpr int BELOW_THE_PLAYFIELD = 500000;
-constexpr int MIDDLE_X = 160000;
 constexpr int ESCORT_SPEED = 2500;
 
 // The bosses enter through their own spawners.
@@ -66,10 +66,10 @@ void start_like_its_wave(Enemy& e)
     case BEHAVIOUR_ESCORT:
         // Across the playfield from the nearer edge, as the carrier
         // launches them.
-        e.x_speed = e.x < MIDDLE_X ? ESCORT_SPEED : -ESCORT_SPEED;
+        e.x_speed = e.x < PLAYFIELD_CENTRE_X ? ESCORT_SPEED : -ESCORT_SPEED;
         e.y_speed = 0;
         e.aux2 = 0;
-        e.fire_timer = 100 - 25 * game.difficulty;
+        e.fire_timer = escort_first_shot_delay();
         break;
     // Divers drift with their creation speed; the bosses come from their
     // spawners.

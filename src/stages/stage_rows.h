@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/game_state.h"
+
 #include <cstdint>
 
 // A stage is a constant table of rows, each offering three wave entries to
@@ -61,9 +63,8 @@ struct StageRow {
     int start_range;
 };
 
-constexpr int STAGE_COUNT = 2;
 constexpr int STAGE_ROW_CAPACITY = 51;
 
-// Indexed by stage - 1. Each table ends with a row whose first entry is
+// Indexed by stage_row. Each table ends with a row whose first entry is
 // WAVE_END; the rows after it stay empty.
 extern const StageRow stage_tables[STAGE_COUNT][STAGE_ROW_CAPACITY];

@@ -21,7 +21,7 @@ constexpr int EASY_EXTRA_DELAY = 50;
 
 const StageRow& current_row()
 {
-    return stage_tables[game.stage - 1][script_row];
+    return stage_tables[stage_row(game.stage)][script_row];
 }
 
 SideChoice flipped(SideChoice side)

@@ -1,5 +1,7 @@
 #include "stages/stage_rows.h"
 
+#include <iterator>
+
 namespace {
 
 constexpr SideChoice L = SIDE_LEFT;
@@ -13,7 +15,7 @@ constexpr WaveEntry END = {WAVE_END, L};
 // Entries, delay, start range. Stage 1 meets the carrier halfway (row 21)
 // and the core boss at its end (row 38); stage 2 the orbit boss (row 21)
 // and the swap boss (row 35).
-const StageRow stage_tables[STAGE_COUNT][STAGE_ROW_CAPACITY] = {
+const StageRow stage_tables[][STAGE_ROW_CAPACITY] = {
     {
         /*  0 */ {{{WAVE_DARTS, ANY}, NO_WAVE, NO_WAVE}, 10, 5},
         /*  1 */ {{{WAVE_DARTS, ANY}, NO_WAVE, NO_WAVE}, 160, 80},
@@ -96,3 +98,4 @@ const StageRow stage_tables[STAGE_COUNT][STAGE_ROW_CAPACITY] = {
         /* 36 */ {{END, NO_WAVE, NO_WAVE}, 400, 0},
     },
 };
+static_assert(std::size(stage_tables) == STAGE_COUNT);

@@ -5,6 +5,7 @@
 //   vt_contact_sheet RUN_DIRECTORY OUTPUT_DIRECTORY
 #include "contact_layout.h"
 #include "core/angles.h"
+#include "core/game_state.h"
 #include "display/palette.h"
 #include "sprites/sprite_preparation.h"
 #include "sprites/sprite_sets.h"
@@ -120,7 +121,7 @@ int main(int argc, char** argv)
     BITMAP* sheet = create_sub_bitmap(canvas, 0, 0, SHEET_WIDTH, std::min(layout_height(layout), MAX_SHEET_HEIGHT));
 
     PALETTE palette;
-    for (int stage = 1; stage <= 2; stage++) {
+    for (int stage = FIRST_STAGE; stage <= LAST_STAGE; stage++) {
         compute_stage_palette(stage, palette);
         save_or_die(output + "/contact_stage" + std::to_string(stage) + ".bmp", sheet, palette);
     }

@@ -6,6 +6,8 @@
 #include "mixer.h"
 #include "wav_file.h"
 
+#include "core/game_state.h"
+
 #include <allegro.h>
 
 #include <algorithm>
@@ -30,14 +32,14 @@ struct Arguments {
 [[noreturn]] void usage(const char* program)
 {
     std::fprintf(stderr,
-                 "usage: %s [--stage 1|2] [--seed N] [--seconds N] [--effects]\n"
+                 "usage: %s [--stage %d..%d] [--seed N] [--seconds N] [--effects]\n"
                  "       [--random-input N | --autopilot N]\n"
                  "       [--run-dir DIR] OUTPUT.wav\n"
                  "  Plays a stage's music from the seed (and with --effects the sounds of\n"
                  "  the game) into a 44.1 kHz stereo wave file. --random-input N or\n"
                  "  --autopilot N puts the simulator's random player or its autopilot at the\n"
                  "  keys; otherwise nothing is pressed.\n",
-                 program);
+                 program, FIRST_STAGE, LAST_STAGE);
     std::exit(2);
 }
 
@@ -66,8 +68,7 @@ Arguments parse(int argc, char** argv)
         else
             usage(argv[0]);
     }
-    if (arguments.output.empty() || arguments.seconds < 1 || arguments.recording.stage < 1 ||
-        arguments.recording.stage > 2)
+    if (arguments.output.empty() || arguments.seconds < 1 || !is_stage(arguments.recording.stage))
         usage(argv[0]);
     arguments.recording.ticks = arguments.seconds * RENDER_TICKS_PER_SECOND;
     return arguments;

@@ -96,7 +96,7 @@ int cannot_write(const std::string& path)
 
 bool dump_frame(const std::string& path)
 {
-    const RGB* palette = game.stage == 1 ? stage1_palette : stage2_palette;
+    const RGB* palette = stage_palettes[stage_row(game.stage)];
     return save_bitmap(path.c_str(), frame_buffer, palette) == 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "spawn_names.h"
 
+#include "core/game_state.h"
 #include "player/pickups.h"
 
 #include <cstdio>
@@ -12,7 +13,7 @@
 namespace {
 
 const char* const usage =
-    "usage: vt_simulator [--seed N] [--difficulty 0..2] [--stage 1..2] [--ticks N]\n"
+    "usage: vt_simulator [--seed N] [--difficulty 0..%d] [--stage %d..%d] [--ticks N]\n"
     "                    [--input FILE | --random-input N | --autopilot N] [--show-every K]\n"
     "                    [--dump-frame TICK FILE] [--invulnerable]\n"
     "                    [--trace FILE] [--record-input FILE]\n"
@@ -28,7 +29,7 @@ const char* const usage =
     "--stress N fills every free slot of the clouds, enemies, enemy bullets,\n"
     "shots, seekers and capsules before each tick with a mix of types its own\n"
     "generator (seed N, 0 or more) picks, and keeps the ship protected.\n"
-    "--weapons arms the ship from the start: the primary weapon's kind 0..3\n"
+    "--weapons arms the ship from the start: the primary weapon's kind 0..%d\n"
     "and power 0..5, then the secondary's.\n"
     "--spawn places an enemy at pixel (X, Y) of playfield SIDE just before\n"
     "tick TICK (default 1); TYPE is its number or one of the names below.\n"
@@ -78,9 +79,9 @@ std::optional<SimulatorOptions> parse_options(int argc, char** argv)
         if (!std::strcmp(option, "--seed"))
             ok = number(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), options.seed);
         else if (!std::strcmp(option, "--difficulty"))
-            ok = number(0, 2, options.difficulty);
+            ok = number(0, DIFFICULTY_COUNT - 1, options.difficulty);
         else if (!std::strcmp(option, "--stage"))
-            ok = number(1, 2, options.stage);
+            ok = number(FIRST_STAGE, LAST_STAGE, options.stage);
         else if (!std::strcmp(option, "--ticks"))
             ok = number(0, 100000000, options.ticks);
         else if (!std::strcmp(option, "--show-every"))
@@ -144,7 +145,7 @@ std::optional<SimulatorOptions> parse_options(int argc, char** argv)
     }
     order_spawns(options.scenario.spawns);
     if (!ok) {
-        std::fputs(usage, stderr);
+        std::fprintf(stderr, usage, DIFFICULTY_COUNT - 1, FIRST_STAGE, LAST_STAGE, WEAPON_KINDS - 1);
         std::fprintf(stderr, "  %s\n", spawn_type_names().c_str());
         return std::nullopt;
     }
