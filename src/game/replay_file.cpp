@@ -282,7 +282,7 @@ std::optional<std::string> out_of_bounds(const Replay& replay, uint32_t ending)
         return "it is damaged: its random generator's state is not one the library makes";
     std::vector<Bound> bounds = {
         {"difficulty", s.difficulty, 0, DIFFICULTY_COUNT - 1},
-        {"start stage", s.stage, 1, LAST_STAGE},
+        {"start stage", s.stage, FIRST_STAGE, LAST_STAGE},
         {"ending", ending, 0, static_cast<int64_t>(GameEnding::LEFT)},
         {"side", c.side, 0, 1},
         {"small grid scroll", c.small_grid_scroll, 0, SMALL_GRID_PITCH - 1},

@@ -4,7 +4,7 @@
 
 #include "display/palette.h"
 #include "frontend/menu_state.h"
-#include "stages/stage_rows.h"
+#include "core/game_state.h"
 
 #include <allegro.h>
 
@@ -167,26 +167,28 @@ bool GameSession::press_until(const std::string& keys, const std::function<bool(
 bool GameSession::start_playing(int stage)
 {
     // The menu shows in the palette of the stage it has chosen.
-    std::vector<std::array<RGB, PAL_SIZE>> palettes(STAGE_COUNT + 1);
-    for (int s = 1; s <= STAGE_COUNT; s++)
-        compute_stage_palette(s, palettes[s].data());
+    std::array<std::array<RGB, PAL_SIZE>, STAGE_COUNT> palettes;
+    for (int s = FIRST_STAGE; s <= LAST_STAGE; s++)
+        compute_stage_palette(s, palettes[stage_row(s)].data());
     const auto menu_on = [&](int selection, int shown_stage) {
-        const RGB* palette = palettes[shown_stage].data();
+        const RGB* palette = palettes[stage_row(shown_stage)].data();
         return [palette, selection](const Screenshot& shot) { return showing_menu_on(shot, palette, selection); };
     };
     start_game();
-    if (!wait_for_screen(showing_press_space_screen) || !press_until("space", menu_on(MENU_START_GAME, 1)))
+    if (!wait_for_screen(showing_press_space_screen) ||
+        !press_until("space", menu_on(MENU_START_GAME, FIRST_STAGE)))
         return false;
-    if (stage != 1) {
-        if (!press_until("Down", menu_on(MENU_DIFFICULTY, 1)) || !press_until("Down", menu_on(MENU_STAGE, 1)))
+    if (stage != FIRST_STAGE) {
+        if (!press_until("Down", menu_on(MENU_DIFFICULTY, FIRST_STAGE)) ||
+            !press_until("Down", menu_on(MENU_STAGE, FIRST_STAGE)))
             return false;
-        for (int s = 2; s <= stage; s++)
+        for (int s = FIRST_STAGE + 1; s <= stage; s++)
             if (!press_until("Right", menu_on(MENU_STAGE, s)))
                 return false;
         if (!press_until("Up", menu_on(MENU_DIFFICULTY, stage)) || !press_until("Up", menu_on(MENU_START_GAME, stage)))
             return false;
     }
-    const RGB* palette = palettes[stage].data();
+    const RGB* palette = palettes[stage_row(stage)].data();
     return press_until("Return", [palette](const Screenshot& shot) { return showing_play(shot, palette); });
 }
 
