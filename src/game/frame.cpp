@@ -12,10 +12,10 @@
 #include "display/tile_drawing.h"
 #include "game/ship_loss.h"
 #include "player/player.h"
-#include "projectiles/cloud_drawing.h"
-#include "projectiles/enemy_bullet_drawing.h"
-#include "projectiles/pickup_drawing.h"
-#include "projectiles/player_bullet_drawing.h"
+#include "display/cloud_drawing.h"
+#include "display/enemy_bullet_drawing.h"
+#include "display/pickup_drawing.h"
+#include "display/player_bullet_drawing.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/replay_start.h"
 #include "game/settings.h"
 #include "player/control_source.h"
-#include "sound/beam_loops.h"
+#include "game/beam_loops.h"
 
 #include <allegro.h>
 

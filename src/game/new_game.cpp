@@ -12,7 +12,7 @@
 #include "projectiles/enemy_bullets.h"
 #include "projectiles/player_bullets.h"
 #include "sound/ambience.h"
-#include "sound/beam_loops.h"
+#include "game/beam_loops.h"
 #include "stages/stage_script.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "game/game_version.h"
 #include "game/replay_playback.h"
 #include "game/startup.h"
-#include "sound/beam_loops.h"
+#include "game/beam_loops.h"
 
 #include <allegro.h>
 

@@ -8,8 +8,8 @@
 #include "display_fixture.h"
 #include "game/frame.h"
 #include "game/new_game.h"
-#include "projectiles/pickup_drawing.h"
-#include "projectiles/player_bullet_drawing.h"
+#include "display/pickup_drawing.h"
+#include "display/player_bullet_drawing.h"
 #include "sprite_test_support.h"
 
 #include <allegro.h>

@@ -3,7 +3,7 @@
 #include "game/new_game.h"
 #include "player/player.h"
 #include "projectiles/enemy_bullets.h"
-#include "sound/beam_loops.h"
+#include "game/beam_loops.h"
 #include "sound/effects.h"
 #include "sound/sound_init.h"
 

@@ -5,9 +5,9 @@
 #include "display/hit_test.h"
 #include "display/palette.h"
 #include "display_fixture.h"
-#include "projectiles/cloud_drawing.h"
+#include "display/cloud_drawing.h"
 #include "projectiles/clouds.h"
-#include "projectiles/enemy_bullet_drawing.h"
+#include "display/enemy_bullet_drawing.h"
 #include "projectiles/enemy_bullets.h"
 #include "sprite_test_support.h"
 

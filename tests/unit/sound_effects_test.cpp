@@ -2,7 +2,7 @@
 
 #include "projectiles/enemy_bullets.h"
 #include "sound/ambience.h"
-#include "sound/beam_loops.h"
+#include "game/beam_loops.h"
 #include "sound/effects.h"
 #include "sound/note_freq.h"
 #include "sound/sound_init.h"

@@ -1,4 +1,4 @@
-#include "projectiles/enemy_bullet_drawing.h"
+#include "display/enemy_bullet_drawing.h"
 
 #include "core/angles.h"
 #include "core/random.h"

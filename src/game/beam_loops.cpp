@@ -1,4 +1,4 @@
-#include "sound/beam_loops.h"
+#include "game/beam_loops.h"
 
 #include "player/player.h"
 #include "projectiles/enemy_bullets.h"

@@ -1,4 +1,4 @@
-#include "projectiles/cloud_drawing.h"
+#include "display/cloud_drawing.h"
 
 #include "display/effect_drawing.h"
 #include "projectiles/clouds.h"

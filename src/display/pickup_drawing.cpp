@@ -1,4 +1,4 @@
-#include "projectiles/pickup_drawing.h"
+#include "display/pickup_drawing.h"
 
 #include "core/angles.h"
 #include "core/game_state.h"

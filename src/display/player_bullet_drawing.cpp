@@ -1,4 +1,4 @@
-#include "projectiles/player_bullet_drawing.h"
+#include "display/player_bullet_drawing.h"
 
 #include "core/angles.h"
 #include "core/random.h"
