@@ -28,7 +28,7 @@ void turret(const Canvas& c, int tx, int ty, int reach, int aim)
 
 // The hull hangs below the centre, its two engines flickering under it; the
 // side turrets aim at the ship and the centre one turns its three barrels.
-void draw_carrier_boss(const Canvas& c)
+void draw_carrier_boss(const Canvas& c, const Enemy&, int)
 {
     const int k = random_below(4) + 6;
     c.large(HULL, -74, -11);

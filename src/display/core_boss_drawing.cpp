@@ -25,7 +25,7 @@ constexpr int SPOKE_COLOUR = 13;
 // The turrets slide out from the body as it unfolds and bob with its
 // wobble; they glow while they have something to fire, and the core spins
 // until the boss starts to die.
-void draw_core_boss(const Canvas& c, const Enemy& e)
+void draw_core_boss(const Canvas& c, const Enemy& e, int)
 {
     const int a = boss.spread_x / 16;
     const int b = boss.spread_x / 8;

@@ -5,11 +5,11 @@
 #include "core/random.h"
 #include "display/boss_drawing.h"
 #include "display/effect_drawing.h"
-#include "display/enemy_canvas.h"
 #include "display/playfield.h"
 #include "enemies/enemies.h"
 
 #include <algorithm>
+#include <iterator>
 
 // Every enemy is composed at draw time from sheet sprites, explosion frames
 // drawn translucently as engine glows, and a few primitives that follow its
@@ -21,7 +21,7 @@ namespace {
 constexpr int WING_TINT = 193;
 
 // The pinwheel's gun wings spread as it settles into the playfield.
-void draw_pinwheel(const Canvas& c, const Enemy& e)
+void draw_pinwheel(const Canvas& c, const Enemy& e, int)
 {
     const int o = e.aux2 / 3;
     const int dx = angle_x(608, o);
@@ -37,7 +37,7 @@ void draw_pinwheel(const Canvas& c, const Enemy& e)
 }
 
 // Four arms open outwards from the body; the lens points along its aim.
-void draw_beamer(const Canvas& c, const Enemy& e)
+void draw_beamer(const Canvas& c, const Enemy& e, int)
 {
     const int o = e.aux1 / 3;
     c.large(20, -32 + angle_x(640, o), 19 + angle_y(640, o));
@@ -50,7 +50,7 @@ void draw_beamer(const Canvas& c, const Enemy& e)
 }
 
 // The wings close up just before the shot and spread again after it.
-void draw_dart(const Canvas& c, const Enemy& e)
+void draw_dart(const Canvas& c, const Enemy& e, int)
 {
     constexpr int SHOT_DUE = 31;
     constexpr int JUST_FIRED = 4969;
@@ -66,7 +66,7 @@ void draw_dart(const Canvas& c, const Enemy& e)
 }
 
 // Its glow swells and six sparks draw in while the next volley charges.
-void draw_scatter_gunship(const Canvas& c, const Enemy& e)
+void draw_scatter_gunship(const Canvas& c, const Enemy& e, int)
 {
     constexpr int CHARGING = 50;
     c.large(1, -54, -36);
@@ -91,7 +91,7 @@ void draw_scatter_gunship(const Canvas& c, const Enemy& e)
     }
 }
 
-void draw_twin_gunship(const Canvas& c, const Enemy& e)
+void draw_twin_gunship(const Canvas& c, const Enemy& e, int)
 {
     c.large(2, -44, -34);
     c.disc(c.x, c.y, 15, 9);
@@ -102,7 +102,7 @@ void draw_twin_gunship(const Canvas& c, const Enemy& e)
 }
 
 // Three frames of the opening shell, with a jittering core glow.
-void draw_pod(const Canvas& c, const Enemy& e, int first_frame, int colour_set, int smallest_glow)
+void draw_pod_shell(const Canvas& c, const Enemy& e, int first_frame, int colour_set, int smallest_glow)
 {
     const int f = std::clamp(e.aux1 / 5, 0, 2);
     c.large(first_frame + f, -23, -19);
@@ -132,7 +132,17 @@ const Bank& bank_for(int x_speed, const Bank (&banks)[5])
     return banks[4];
 }
 
-void draw_swooper(const Canvas& c, const Enemy& e)
+void draw_pod(const Canvas& c, const Enemy& e, int)
+{
+    draw_pod_shell(c, e, 3, 0, 5);
+}
+
+void draw_big_pod(const Canvas& c, const Enemy& e, int)
+{
+    draw_pod_shell(c, e, 6, 1, 3);
+}
+
+void draw_swooper(const Canvas& c, const Enemy& e, int)
 {
     constexpr Bank banks[5] = {{7, -4, 4}, {6, -5, 6}, {5, -5, 6}, {8, -5, 6}, {9, -3, 5}};
     const Bank& b = bank_for(e.x_speed, banks);
@@ -145,7 +155,7 @@ void draw_swooper(const Canvas& c, const Enemy& e)
 }
 
 // Its fins wave with the game's tick.
-void draw_diver(const Canvas& c)
+void draw_diver(const Canvas& c, const Enemy&, int)
 {
     const int w = angle_x(game.tick_count * 32, 2);
     c.small(10, -13, -11);
@@ -154,7 +164,7 @@ void draw_diver(const Canvas& c)
 }
 
 // Four arms slide out as it enters; the bar with its two guns turns.
-void draw_crossfire(const Canvas& c, const Enemy& e)
+void draw_crossfire(const Canvas& c, const Enemy& e, int)
 {
     c.large(10, -31 - e.aux1 / 5, -31);
     c.large(11, -3 + e.aux1 / 5, -31);
@@ -169,7 +179,7 @@ void draw_crossfire(const Canvas& c, const Enemy& e)
 }
 
 // Four plates open out diagonally from the core.
-void draw_heavy_gunship(const Canvas& c, const Enemy& e)
+void draw_heavy_gunship(const Canvas& c, const Enemy& e, int)
 {
     const int o = e.aux1 / 2;
     const int p = angle_x(640, o);
@@ -209,7 +219,7 @@ int wing_shift(const Enemy& e)
     return (e.aux1 + 256) / 150;
 }
 
-void draw_flapper(const Canvas& c, const Enemy& e)
+void draw_flapper(const Canvas& c, const Enemy& e, int)
 {
     draw_wing_beats(c, e, {5, 5, 25});
     const int w = wing_shift(e);
@@ -218,7 +228,7 @@ void draw_flapper(const Canvas& c, const Enemy& e)
     c.disc(c.x, c.y, 3, 16);
 }
 
-void draw_twin_flapper(const Canvas& c, const Enemy& e)
+void draw_twin_flapper(const Canvas& c, const Enemy& e, int)
 {
     draw_wing_beats(c, e, {3, 5, 21});
     const int w = std::clamp(wing_shift(e), -2, 2);
@@ -228,7 +238,7 @@ void draw_twin_flapper(const Canvas& c, const Enemy& e)
 }
 
 // Its wings leave a fading trail of the last three beats.
-void draw_flapper_gunner(const Canvas& c, const Enemy& e)
+void draw_flapper_gunner(const Canvas& c, const Enemy& e, int)
 {
     constexpr int R = 41;
     const WingSweep sweeps[3] = {{e.aux1, e.aux2, 33}, {e.aux2, e.trail1, 81}, {e.trail1, e.trail2, 145}};
@@ -251,7 +261,32 @@ void draw_flower(const Canvas& c, const Enemy& e, int side, int set)
     draw_rle_sprite(c.target, f.sprite, c.x - f.x, c.y - f.y);
 }
 
-void draw_rotor(const Canvas& c, const Enemy& e)
+void draw_trident(const Canvas& c, const Enemy& e, int side)
+{
+    draw_flower(c, e, side, 0);
+}
+
+void draw_starburst(const Canvas& c, const Enemy& e, int side)
+{
+    draw_flower(c, e, side, 1);
+}
+
+void draw_quad_gun(const Canvas& c, const Enemy& e, int side)
+{
+    draw_flower(c, e, side, 2);
+}
+
+void draw_scatterer(const Canvas& c, const Enemy& e, int side)
+{
+    draw_flower(c, e, side, 3);
+}
+
+void draw_curler(const Canvas& c, const Enemy& e, int side)
+{
+    draw_flower(c, e, side, 4);
+}
+
+void draw_rotor(const Canvas& c, const Enemy& e, int)
 {
     c.disc(c.x, c.y, 20, 14);
     for (int i = 0; i < 8; i++) {
@@ -265,7 +300,7 @@ void draw_rotor(const Canvas& c, const Enemy& e)
 }
 
 // Three satellites round a core, all growing with the mine's scale.
-void draw_mine(const Canvas& c, const Enemy& e)
+void draw_mine(const Canvas& c, const Enemy& e, int)
 {
     struct MineColours {
         int centre, satellites;
@@ -279,7 +314,7 @@ void draw_mine(const Canvas& c, const Enemy& e)
     c.disc(c.x, c.y, e.aux1 / 10, m.centre);
 }
 
-void draw_escort(const Canvas& c, const Enemy& e)
+void draw_escort(const Canvas& c, const Enemy& e, int)
 {
     constexpr Bank banks[5] = {{20, 3, 0}, {19, 1, 0}, {18, 0, 0}, {21, -1, 0}, {22, -3, 0}};
     const Bank& b = bank_for(e.x_speed, banks);
@@ -289,95 +324,54 @@ void draw_escort(const Canvas& c, const Enemy& e)
     c.small(b.sprite, -9, -10);
 }
 
+// Indexed by type number, beside the rows of `enemy_types`; types the game
+// never makes draw nothing.
+constexpr EnemyDrawing rows[] = {
+    {},
+    {},
+    {},
+    /* 3 ENEMY_PINWHEEL */ {draw_pinwheel},
+    {},
+    {},
+    {},
+    {},
+    /* 8 ENEMY_BEAMER */ {draw_beamer},
+    /* 9 ENEMY_DART */ {draw_dart},
+    /* 10 ENEMY_SCATTER_GUNSHIP */ {draw_scatter_gunship},
+    /* 11 ENEMY_TWIN_GUNSHIP */ {draw_twin_gunship},
+    /* 12 ENEMY_POD */ {draw_pod},
+    /* 13 ENEMY_BIG_POD */ {draw_big_pod},
+    /* 14 ENEMY_SWOOPER */ {draw_swooper},
+    /* 15 ENEMY_DIVER */ {draw_diver},
+    /* 16 ENEMY_CROSSFIRE */ {draw_crossfire},
+    /* 17 ENEMY_HEAVY_GUNSHIP */ {draw_heavy_gunship},
+    /* 18 BOSS_CORE */ {draw_core_boss},
+    /* 19 ENEMY_FLAPPER */ {draw_flapper},
+    /* 20 ENEMY_TRIDENT */ {draw_trident},
+    /* 21 ENEMY_STARBURST */ {draw_starburst},
+    /* 22 ENEMY_QUAD_GUN */ {draw_quad_gun},
+    /* 23 ENEMY_SCATTERER */ {draw_scatterer},
+    /* 24 ENEMY_CURLER */ {draw_curler},
+    /* 25 ENEMY_TWIN_FLAPPER */ {draw_twin_flapper},
+    /* 26 ENEMY_FLAPPER_GUNNER */ {draw_flapper_gunner},
+    /* 27 BOSS_ORBIT */ {draw_orbit_boss},
+    /* 28 ENEMY_ROTOR */ {draw_rotor},
+    /* 29 BOSS_SWAP */ {draw_swap_boss},
+    /* 30 ENEMY_MINE */ {draw_mine},
+    /* 31 BOSS_CARRIER */ {draw_carrier_boss},
+    /* 32 ENEMY_ESCORT */ {draw_escort},
+};
+static_assert(std::size(rows) == ENEMY_TYPE_COUNT, "one drawing row per enemy type number");
+
 } // namespace
+
+const EnemyDrawing (&enemy_drawings)[ENEMY_TYPE_COUNT] = rows;
 
 void draw_enemy(int side, int slot)
 {
     const Enemy& e = enemies[side][slot];
-    const Canvas c{display[side], e.x / UNITS_PER_PIXEL, e.y / UNITS_PER_PIXEL};
-    switch (e.type) {
-    case ENEMY_PINWHEEL:
-        draw_pinwheel(c, e);
-        break;
-    case ENEMY_BEAMER:
-        draw_beamer(c, e);
-        break;
-    case ENEMY_DART:
-        draw_dart(c, e);
-        break;
-    case ENEMY_SCATTER_GUNSHIP:
-        draw_scatter_gunship(c, e);
-        break;
-    case ENEMY_TWIN_GUNSHIP:
-        draw_twin_gunship(c, e);
-        break;
-    case ENEMY_POD:
-        draw_pod(c, e, 3, 0, 5);
-        break;
-    case ENEMY_BIG_POD:
-        draw_pod(c, e, 6, 1, 3);
-        break;
-    case ENEMY_SWOOPER:
-        draw_swooper(c, e);
-        break;
-    case ENEMY_DIVER:
-        draw_diver(c);
-        break;
-    case ENEMY_CROSSFIRE:
-        draw_crossfire(c, e);
-        break;
-    case ENEMY_HEAVY_GUNSHIP:
-        draw_heavy_gunship(c, e);
-        break;
-    case ENEMY_FLAPPER:
-        draw_flapper(c, e);
-        break;
-    case ENEMY_TRIDENT:
-        draw_flower(c, e, side, 0);
-        break;
-    case ENEMY_STARBURST:
-        draw_flower(c, e, side, 1);
-        break;
-    case ENEMY_QUAD_GUN:
-        draw_flower(c, e, side, 2);
-        break;
-    case ENEMY_SCATTERER:
-        draw_flower(c, e, side, 3);
-        break;
-    case ENEMY_CURLER:
-        draw_flower(c, e, side, 4);
-        break;
-    case ENEMY_TWIN_FLAPPER:
-        draw_twin_flapper(c, e);
-        break;
-    case ENEMY_FLAPPER_GUNNER:
-        draw_flapper_gunner(c, e);
-        break;
-    case ENEMY_ROTOR:
-        draw_rotor(c, e);
-        break;
-    case ENEMY_MINE:
-        draw_mine(c, e);
-        break;
-    case ENEMY_ESCORT:
-        draw_escort(c, e);
-        break;
-    // The bosses' pictures follow the boss record as well.
-    case BOSS_CORE:
-        draw_core_boss(c, e);
-        break;
-    case BOSS_ORBIT:
-        draw_orbit_boss(c, e, side);
-        break;
-    case BOSS_SWAP:
-        draw_swap_boss(c, e);
-        break;
-    case BOSS_CARRIER:
-        draw_carrier_boss(c);
-        break;
-    case ENEMY_NONE:
-        break;
-    }
+    if (const auto draw = enemy_drawings[e.type].draw)
+        draw(Canvas{display[side], e.x / UNITS_PER_PIXEL, e.y / UNITS_PER_PIXEL}, e, side);
 }
 
 void draw_enemies()

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "enemies/enemies.h"
+
 // The four bosses, what they launch, and their deaths. Each run_ routine is
-// the per-tick routine of its behaviour class; the deaths are started by
-// damage_enemy when a hit would take the boss's hit points below nothing.
+// the per-tick routine its row of `enemy_types` names; the deaths are
+// started by the bosses' hits when one would take the boss's hit points
+// below nothing.
 
 // The carrier drifts about its playfield firing from three turrets and
 // sends escort fighters across the other one.
 void run_carrier_boss(int side, int slot);
 // One escort into the other playfield, unless nine are already there.
 void launch_escort();
+void enter_escort(Enemy& e, const EnemyEntry& entry);
 void run_escort(int side, int slot);
 void carrier_death();
 
@@ -30,6 +34,7 @@ void run_swap_boss(int side, int slot);
 void swap_sides();
 // One mine into the other playfield, unless nine are already there.
 void release_mine();
+void enter_mine(Enemy& e, const EnemyEntry& entry);
 void run_mine(int side, int slot);
 // The last boss of the game: its death starts the winning countdown.
 void swap_death();

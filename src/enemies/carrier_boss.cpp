@@ -61,6 +61,14 @@ constexpr int ESCORT_BRAKE = 995;
 constexpr int ESCORT_CLIMB = 15;
 constexpr int ESCORT_PUSH = 10;
 constexpr int ESCORT_GONE_ABOVE = -14999;
+// An escort placed by hand crosses at this speed, in its first colours.
+constexpr int PLACED_ESCORT_SPEED = 2500;
+constexpr int PLACED_ESCORT_VARIANT = 0;
+
+int escort_first_shot()
+{
+    return 100 - 25 * game.difficulty;
+}
 
 // Each engine smokes on two ticks in three.
 void smoke_engines(int side, const Enemy& e)
@@ -262,9 +270,18 @@ void launch_escort()
         const int speed = 2000 + random_below(1000);
         escort.x_speed = from_right ? -speed : speed;
         escort.y_speed = 0;
-        escort.fire_timer = 100 - 25 * game.difficulty;
+        escort.fire_timer = escort_first_shot();
     }
     boss.launch_timer = 50 - 9 * game.difficulty;
+}
+
+// Across the playfield from the nearer edge, as the carrier launches them.
+void enter_escort(Enemy& e, const EnemyEntry&)
+{
+    e.x_speed = e.x < MIDDLE_X ? PLACED_ESCORT_SPEED : -PLACED_ESCORT_SPEED;
+    e.y_speed = 0;
+    e.aux2 = PLACED_ESCORT_VARIANT;
+    e.fire_timer = escort_first_shot();
 }
 
 // Escorts climb away across their playfield, pushed outwards from its
