@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int HULL = 33;
 constexpr int TURRET_COLOUR = 11;
 constexpr int BARREL_COLOUR = 10;
 constexpr int TURRET_RADIUS = 4;
@@ -31,7 +30,7 @@ void turret(const Canvas& c, int tx, int ty, int reach, int aim)
 void draw_carrier_boss(const Canvas& c, const Enemy&, int)
 {
     const int k = random_below(4) + 6;
-    c.large(HULL, -74, -11);
+    c.large(L_CARRIER_BOSS, -74, -11);
     for (int engine : {-1, 1}) {
         const int v = random_below(4);
         const int u = random_below(3);
