@@ -137,7 +137,8 @@ extern Enemy enemies[SIDE_COUNT][ENEMY_SLOTS];
 extern const EnemyType (&enemy_types)[ENEMY_TYPE_COUNT];
 
 // The lowest free slot of the side with a fresh enemy of `type`, or -1 when
-// the side is full. The caller sets its speeds, route and phase timer.
+// the side is full: the common starting values, then its row's own. The
+// caller enters it through its row, or sets its speeds itself.
 int create_enemy(int side, EnemyTypeId type, int x, int y, int angle, int drift_x_speed, int drift_y_speed);
 // Frees the slot at once: no explosion, no score.
 void remove_enemy(int side, int slot);

@@ -4,6 +4,7 @@
 // row.
 #include "enemy_fixture.h"
 
+#include "core/random.h"
 #include "display/enemy_drawing.h"
 #include "enemies/enemy_damage.h"
 #include "enemies/run_enemies.h"
@@ -56,6 +57,28 @@ TEST(EnemyRowTables, EveryWaveStartsATypeItsRowCanBringIn)
         EXPECT_TRUE(spawnable_enemy_type(type));
         EXPECT_EQ(wave_kinds[code].formation >= FORMATION_BOSS, is_boss(type));
     }
+}
+
+// Placed by hand, an enemy enters through the same row function as its
+// wave's enemies do, with the same draws: a flower cruiser its own speed,
+// a beamer its own first phase.
+TEST_F(EnemyRows, APlacedEnemyEntersAsItsWaveWould)
+{
+    srand(30);
+    const int first_shot = 70 + random_below(20);
+    const int speed = 900 + random_below(1000);
+    srand(30);
+    ASSERT_TRUE(spawn_enemy({ENEMY_TRIDENT, 0, 100, -50}));
+    EXPECT_EQ(enemy(0, 0).fire_timer, first_shot);
+    EXPECT_EQ(enemy(0, 0).y_speed, speed);
+    EXPECT_EQ(enemy(0, 0).x_speed, 0);
+
+    srand(31);
+    const int first_phase = 50 + random_below(30);
+    srand(31);
+    ASSERT_TRUE(spawn_enemy({ENEMY_BEAMER, 1, 100, -50}));
+    EXPECT_EQ(enemy(1, 0).step_timer, first_phase);
+    EXPECT_EQ(enemy(1, 0).y_speed, 2000);
 }
 
 // Placed by hand, each ordinary type runs its routine, fires its guns
