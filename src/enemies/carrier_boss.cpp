@@ -65,7 +65,8 @@ constexpr int ESCORT_GONE_ABOVE = -14999;
 constexpr int PLACED_ESCORT_SPEED = 2500;
 constexpr int PLACED_ESCORT_VARIANT = 0;
 
-int escort_first_shot()
+// Ticks from an escort's start to its first shot, fewer on harder games.
+int escort_first_shot_delay()
 {
     return 100 - 25 * game.difficulty;
 }
@@ -270,7 +271,7 @@ void launch_escort()
         const int speed = 2000 + random_below(1000);
         escort.x_speed = from_right ? -speed : speed;
         escort.y_speed = 0;
-        escort.fire_timer = escort_first_shot();
+        escort.fire_timer = escort_first_shot_delay();
     }
     boss.launch_timer = 50 - 9 * game.difficulty;
 }
@@ -281,7 +282,7 @@ void enter_escort(Enemy& e, const EnemyEntry&)
     e.x_speed = e.x < MIDDLE_X ? PLACED_ESCORT_SPEED : -PLACED_ESCORT_SPEED;
     e.y_speed = 0;
     e.aux2 = PLACED_ESCORT_VARIANT;
-    e.fire_timer = escort_first_shot();
+    e.fire_timer = escort_first_shot_delay();
 }
 
 // Escorts climb away across their playfield, pushed outwards from its
