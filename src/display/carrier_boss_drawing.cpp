@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int HULL = 33;
 constexpr int TURRET_COLOUR = 11;
 constexpr int BARREL_COLOUR = 10;
 constexpr int TURRET_RADIUS = 4;
@@ -27,10 +26,10 @@ void turret(const Canvas& c, int tx, int ty, int reach, int aim)
 
 // The hull hangs below the centre, its two engines flickering under it; the
 // side turrets aim at the ship and the centre one turns its three barrels.
-void draw_carrier_boss(const Canvas& c)
+void draw_carrier_boss(const Canvas& c, const Enemy&, int)
 {
     const int k = random_below(4) + 6;
-    c.large(HULL, -74, -11);
+    c.large(L_CARRIER_BOSS, -74, -11);
     for (int engine : {-1, 1}) {
         const int v = random_below(4);
         const int u = random_below(3);

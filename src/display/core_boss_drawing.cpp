@@ -8,11 +8,6 @@
 
 namespace {
 
-constexpr int CORE_BODY = 24;
-constexpr int LOWER_LEFT_TURRET = 25;
-constexpr int UPPER_LEFT_TURRET = 26;
-constexpr int UPPER_RIGHT_TURRET = 27;
-constexpr int LOWER_RIGHT_TURRET = 28;
 constexpr int UNLIT = -1;
 constexpr int CORE_DROP = 13;
 constexpr int CORE_RADIUS = 9;
@@ -25,17 +20,17 @@ constexpr int SPOKE_COLOUR = 13;
 // The turrets slide out from the body as it unfolds and bob with its
 // wobble; they glow while they have something to fire, and the core spins
 // until the boss starts to die.
-void draw_core_boss(const Canvas& c, const Enemy& e)
+void draw_core_boss(const Canvas& c, const Enemy& e, int)
 {
     const int a = boss.spread_x / 16;
     const int b = boss.spread_x / 8;
     const int d = boss.spread_y / 8;
     const int w = angle_x(boss.wobble, 4);
-    c.large(CORE_BODY, -47, -45);
-    c.large(LOWER_LEFT_TURRET, -57 - b, -25 + d + w);
-    c.large(UPPER_LEFT_TURRET, -40 - a, -48 - d - w);
-    c.large(UPPER_RIGHT_TURRET, 19 + a, -48 - d - w);
-    c.large(LOWER_RIGHT_TURRET, 36 + b, -25 + d + w);
+    c.large(L_CORE_BOSS_BODY, -47, -45);
+    c.large(L_CORE_TURRET_LOWER_LEFT, -57 - b, -25 + d + w);
+    c.large(L_CORE_TURRET_UPPER_LEFT, -40 - a, -48 - d - w);
+    c.large(L_CORE_TURRET_UPPER_RIGHT, 19 + a, -48 - d - w);
+    c.large(L_CORE_TURRET_LOWER_RIGHT, 36 + b, -25 + d + w);
 
     // The glows fade over the last ticks of a turret mode.
     int g = random_below(3) + 5;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/effect_drawing.h"
+#include "sprites/sheet_cells.h"
 #include "sprites/sprite_sets.h"
 
 #include <allegro.h>
@@ -20,8 +21,8 @@ struct Canvas {
 
     // A sprite with its top-left corner offset from the enemy's centre.
     void sprite(const RLE_SPRITE* s, int dx, int dy) const { draw_rle_sprite(target, s, x + dx, y + dy); }
-    void small(int k, int dx, int dy) const { sprite(s_enemy_rles[k], dx, dy); }
-    void large(int k, int dx, int dy) const { sprite(l_enemy_rles[k], dx, dy); }
+    void small(SmallEnemySprite k, int dx, int dy) const { sprite(s_enemy_rles[k], dx, dy); }
+    void large(LargeEnemySprite k, int dx, int dy) const { sprite(l_enemy_rles[k], dx, dy); }
 
     // A filled circle with a one-pixel rim.
     void disc(int cx, int cy, int radius, int colour) const

@@ -5,12 +5,12 @@
 #include "core/random.h"
 #include "display/boss_drawing.h"
 #include "display/effect_drawing.h"
-#include "display/enemy_canvas.h"
 #include "display/playfield.h"
 #include "enemies/enemies.h"
 #include "enemies/route_followers.h"
 
 #include <algorithm>
+#include <iterator>
 
 // Every enemy is composed at draw time from sheet sprites, explosion frames
 // drawn translucently as engine glows, and a few primitives that follow its
@@ -22,14 +22,14 @@ namespace {
 constexpr int WING_TINT = 193;
 
 // The pinwheel's gun wings spread as it settles into the playfield.
-void draw_pinwheel(const Canvas& c, const Enemy& e)
+void draw_pinwheel(const Canvas& c, const Enemy& e, int)
 {
     const int o = e.aux2 / 3;
     const int dx = angle_x(608, o);
     const int dy = angle_y(608, o);
-    c.small(3, -34 + dx, 20 + dy);
-    c.small(4, 6 - dx, 20 + dy);
-    c.large(0, -43, -30);
+    c.small(S_PINWHEEL_LEG, -34 + dx, 20 + dy);
+    c.small(S_PINWHEEL_LEG_MIRRORED, 6 - dx, 20 + dy);
+    c.large(L_PINWHEEL, -43, -30);
     c.disc(c.x, c.y + 20, 10, 9);
     for (int i = 0; i < 6; i++) {
         const int a = 171 * i + e.aux1;
@@ -38,20 +38,20 @@ void draw_pinwheel(const Canvas& c, const Enemy& e)
 }
 
 // Four arms open outwards from the body; the lens points along its aim.
-void draw_beamer(const Canvas& c, const Enemy& e)
+void draw_beamer(const Canvas& c, const Enemy& e, int)
 {
     const int o = e.aux1 / 3;
-    c.large(20, -32 + angle_x(640, o), 19 + angle_y(640, o));
-    c.large(21, 11 + angle_x(896, o), 19 + angle_y(896, o));
-    c.large(22, -32 + angle_x(384, o), -71 + angle_y(384, o));
-    c.large(23, 11 + angle_x(128, o), -71 + angle_y(128, o));
-    c.large(19, -34, -33);
+    c.large(L_BEAMER_PRONG, -32 + angle_x(640, o), 19 + angle_y(640, o));
+    c.large(L_BEAMER_PRONG_LEFT_RIGHT, 11 + angle_x(896, o), 19 + angle_y(896, o));
+    c.large(L_BEAMER_PRONG_TOP_BOTTOM, -32 + angle_x(384, o), -71 + angle_y(384, o));
+    c.large(L_BEAMER_PRONG_HALF_TURN, 11 + angle_x(128, o), -71 + angle_y(128, o));
+    c.large(L_BEAMER_BODY, -34, -33);
     c.disc(c.x, c.y, 8, 11);
     c.disc(c.x - angle_x(e.angle, 7), c.y - angle_y(e.angle, 7), 4, 10);
 }
 
 // The wings close up just before the shot and spread again after it.
-void draw_dart(const Canvas& c, const Enemy& e)
+void draw_dart(const Canvas& c, const Enemy& e, int)
 {
     constexpr int JUST_FIRED = SHOT_DISARMED - SHOT_AFTER_WAYPOINT - 1;
     int w = -3;
@@ -59,16 +59,16 @@ void draw_dart(const Canvas& c, const Enemy& e)
         w = (SHOT_AFTER_WAYPOINT - e.fire_timer) / 5 - 3;
     if (e.fire_timer > JUST_FIRED)
         w = 3 - (SHOT_DISARMED - e.fire_timer) / 5;
-    c.small(0, -8, -8);
-    c.small(1, -15 - w, -11);
-    c.small(2, 3 + w, -11);
+    c.small(S_DART_BODY, -8, -8);
+    c.small(S_DART_WING, -15 - w, -11);
+    c.small(S_DART_WING_MIRRORED, 3 + w, -11);
 }
 
 // Its glow swells and six sparks draw in while the next volley charges.
-void draw_scatter_gunship(const Canvas& c, const Enemy& e)
+void draw_scatter_gunship(const Canvas& c, const Enemy& e, int)
 {
     constexpr int CHARGING = 50;
-    c.large(1, -54, -36);
+    c.large(L_SCATTER_GUNSHIP, -54, -36);
     if (e.fire_timer < CHARGING) {
         const int charge = CHARGING - e.fire_timer;
         const int k = random_below(3) + charge / 7 + 5;
@@ -90,9 +90,9 @@ void draw_scatter_gunship(const Canvas& c, const Enemy& e)
     }
 }
 
-void draw_twin_gunship(const Canvas& c, const Enemy& e)
+void draw_twin_gunship(const Canvas& c, const Enemy& e, int)
 {
-    c.large(2, -44, -34);
+    c.large(L_TWIN_GUNSHIP, -44, -34);
     c.disc(c.x, c.y, 15, 9);
     c.disc(c.x + angle_x(e.angle, 14), c.y + angle_y(e.angle, 14), 3, 8);
     const int k = random_below(3) + 5;
@@ -100,11 +100,12 @@ void draw_twin_gunship(const Canvas& c, const Enemy& e)
     c.glow(0, k, c.x + 33, c.y);
 }
 
-// Three frames of the opening shell, with a jittering core glow.
-void draw_pod(const Canvas& c, const Enemy& e, int first_frame, int colour_set, int smallest_glow)
+// Three frames of the opening shell, from the closed one on, with a
+// jittering core glow.
+void draw_pod_shell(const Canvas& c, const Enemy& e, LargeEnemySprite closed, int colour_set, int smallest_glow)
 {
     const int f = std::clamp(e.aux1 / 5, 0, 2);
-    c.large(first_frame + f, -23, -19);
+    c.large(static_cast<LargeEnemySprite>(closed + f), -23, -19);
     const int k = random_below(3) + smallest_glow;
     const int v = random_below(3);
     const int u = random_below(3);
@@ -114,7 +115,7 @@ void draw_pod(const Canvas& c, const Enemy& e, int first_frame, int colour_set, 
 // Five bodies banking with the sideways speed, each with where its two
 // engines sit (escorts have one).
 struct Bank {
-    int sprite;
+    SmallEnemySprite sprite;
     int glow_a, glow_b;
 };
 
@@ -131,9 +132,23 @@ const Bank& bank_for(int x_speed, const Bank (&banks)[5])
     return banks[4];
 }
 
-void draw_swooper(const Canvas& c, const Enemy& e)
+void draw_pod(const Canvas& c, const Enemy& e, int)
 {
-    constexpr Bank banks[5] = {{7, -4, 4}, {6, -5, 6}, {5, -5, 6}, {8, -5, 6}, {9, -3, 5}};
+    draw_pod_shell(c, e, L_POD_OPENING, 0, 5);
+}
+
+void draw_big_pod(const Canvas& c, const Enemy& e, int)
+{
+    draw_pod_shell(c, e, L_BIG_POD_OPENING, 1, 3);
+}
+
+void draw_swooper(const Canvas& c, const Enemy& e, int)
+{
+    constexpr Bank banks[5] = {{S_SWOOPER_BANK_HARD, -4, 4},
+                               {S_SWOOPER_BANK, -5, 6},
+                               {S_SWOOPER_LEVEL, -5, 6},
+                               {S_SWOOPER_BANK_MIRRORED, -5, 6},
+                               {S_SWOOPER_BANK_HARD_MIRRORED, -3, 5}};
     const Bank& b = bank_for(e.x_speed, banks);
     const int k = random_below(4) + 2;
     const int jitter_a = random_below(2);
@@ -144,22 +159,22 @@ void draw_swooper(const Canvas& c, const Enemy& e)
 }
 
 // Its fins wave with the game's tick.
-void draw_diver(const Canvas& c)
+void draw_diver(const Canvas& c, const Enemy&, int)
 {
     const int w = angle_x(game.tick_count * 32, 2);
-    c.small(10, -13, -11);
-    c.small(11, -13 - w, 4);
-    c.small(12, 2 + w, 4);
+    c.small(S_DIVER_BODY, -13, -11);
+    c.small(S_DIVER_LEFT_FIN, -13 - w, 4);
+    c.small(S_DIVER_RIGHT_FIN, 2 + w, 4);
 }
 
 // Four arms slide out as it enters; the bar with its two guns turns.
-void draw_crossfire(const Canvas& c, const Enemy& e)
+void draw_crossfire(const Canvas& c, const Enemy& e, int)
 {
-    c.large(10, -31 - e.aux1 / 5, -31);
-    c.large(11, -3 + e.aux1 / 5, -31);
-    c.large(12, -31 - e.aux2 / 5, 0);
-    c.large(13, -3 + e.aux2 / 5, 0);
-    c.large(9, -22, -22);
+    c.large(L_CROSSFIRE_ARM, -31 - e.aux1 / 5, -31);
+    c.large(L_CROSSFIRE_ARM_LEFT_RIGHT, -3 + e.aux1 / 5, -31);
+    c.large(L_CROSSFIRE_ARM_TOP_BOTTOM, -31 - e.aux2 / 5, 0);
+    c.large(L_CROSSFIRE_ARM_HALF_TURN, -3 + e.aux2 / 5, 0);
+    c.large(L_CROSSFIRE_HUB, -22, -22);
     c.disc(c.x, c.y, 9, 14);
     for (int end : {0, ANGLE_HALF_TURN}) {
         const int a = e.angle + end;
@@ -168,18 +183,18 @@ void draw_crossfire(const Canvas& c, const Enemy& e)
 }
 
 // Four plates open out diagonally from the core.
-void draw_heavy_gunship(const Canvas& c, const Enemy& e)
+void draw_heavy_gunship(const Canvas& c, const Enemy& e, int)
 {
     const int o = e.aux1 / 2;
     const int p = angle_x(640, o);
     const int q = angle_y(640, o);
     const int r = angle_x(384, o);
     const int t = angle_y(384, o);
-    c.large(15, -28 + p, -28 + q);
-    c.large(16, -1 - p, -28 + q);
-    c.large(17, -25 + r, -1 + t);
-    c.large(18, -1 - r, -1 + t);
-    c.large(14, -13, -13);
+    c.large(L_HEAVY_GUNSHIP_UPPER_LIMB, -28 + p, -28 + q);
+    c.large(L_HEAVY_GUNSHIP_UPPER_LIMB_MIRRORED, -1 - p, -28 + q);
+    c.large(L_HEAVY_GUNSHIP_LOWER_LIMB, -25 + r, -1 + t);
+    c.large(L_HEAVY_GUNSHIP_LOWER_LIMB_MIRRORED, -1 - r, -1 + t);
+    c.large(L_HEAVY_GUNSHIP_HUB, -13, -13);
     c.glow(2, random_below(3) + 6, c.x, c.y);
 }
 
@@ -208,26 +223,26 @@ int wing_shift(const Enemy& e)
     return (e.aux1 + 256) / 150;
 }
 
-void draw_flapper(const Canvas& c, const Enemy& e)
+void draw_flapper(const Canvas& c, const Enemy& e, int)
 {
     draw_wing_beats(c, e, {5, 5, 25});
     const int w = wing_shift(e);
-    c.small(13, -13 + w, -11);
-    c.small(14, 4 - w, -11);
+    c.small(S_FLAPPER_SHELL, -13 + w, -11);
+    c.small(S_FLAPPER_SHELL_MIRRORED, 4 - w, -11);
     c.disc(c.x, c.y, 3, 16);
 }
 
-void draw_twin_flapper(const Canvas& c, const Enemy& e)
+void draw_twin_flapper(const Canvas& c, const Enemy& e, int)
 {
     draw_wing_beats(c, e, {3, 5, 21});
     const int w = std::clamp(wing_shift(e), -2, 2);
-    c.small(15, -7 + w, 2);
-    c.small(16, -w, 2);
-    c.small(17, -7, -8);
+    c.small(S_TWIN_FLAPPER_HALF, -7 + w, 2);
+    c.small(S_TWIN_FLAPPER_HALF_MIRRORED, -w, 2);
+    c.small(S_TWIN_FLAPPER_HEAD, -7, -8);
 }
 
 // Its wings leave a fading trail of the last three beats.
-void draw_flapper_gunner(const Canvas& c, const Enemy& e)
+void draw_flapper_gunner(const Canvas& c, const Enemy& e, int)
 {
     constexpr int R = 41;
     const WingSweep sweeps[3] = {{e.aux1, e.aux2, 33}, {e.aux2, e.trail1, 81}, {e.trail1, e.trail2, 145}};
@@ -236,8 +251,8 @@ void draw_flapper_gunner(const Canvas& c, const Enemy& e)
     hline(c.target, c.x - 8, c.y - 13, c.x + 8, DISC_RIM);
     hline(c.target, c.x - 8, c.y - 5, c.x + 8, DISC_RIM);
     const int w = wing_shift(e);
-    c.large(29, -23 + w, -24);
-    c.large(30, 4 - w, -24);
+    c.large(L_FLAPPER_GUNNER_SIDE, -23 + w, -24);
+    c.large(L_FLAPPER_GUNNER_SIDE_MIRRORED, 4 - w, -24);
 }
 
 // One prepared frame of the flower's turn; the two playfields turn their
@@ -250,7 +265,32 @@ void draw_flower(const Canvas& c, const Enemy& e, int side, int set)
     draw_rle_sprite(c.target, f.sprite, c.x - f.x, c.y - f.y);
 }
 
-void draw_rotor(const Canvas& c, const Enemy& e)
+void draw_trident(const Canvas& c, const Enemy& e, int side)
+{
+    draw_flower(c, e, side, 0);
+}
+
+void draw_starburst(const Canvas& c, const Enemy& e, int side)
+{
+    draw_flower(c, e, side, 1);
+}
+
+void draw_quad_gun(const Canvas& c, const Enemy& e, int side)
+{
+    draw_flower(c, e, side, 2);
+}
+
+void draw_scatterer(const Canvas& c, const Enemy& e, int side)
+{
+    draw_flower(c, e, side, 3);
+}
+
+void draw_curler(const Canvas& c, const Enemy& e, int side)
+{
+    draw_flower(c, e, side, 4);
+}
+
+void draw_rotor(const Canvas& c, const Enemy& e, int)
 {
     c.disc(c.x, c.y, 20, 14);
     for (int i = 0; i < 8; i++) {
@@ -264,7 +304,7 @@ void draw_rotor(const Canvas& c, const Enemy& e)
 }
 
 // Three satellites round a core, all growing with the mine's scale.
-void draw_mine(const Canvas& c, const Enemy& e)
+void draw_mine(const Canvas& c, const Enemy& e, int)
 {
     struct MineColours {
         int centre, satellites;
@@ -278,9 +318,13 @@ void draw_mine(const Canvas& c, const Enemy& e)
     c.disc(c.x, c.y, e.aux1 / 10, m.centre);
 }
 
-void draw_escort(const Canvas& c, const Enemy& e)
+void draw_escort(const Canvas& c, const Enemy& e, int)
 {
-    constexpr Bank banks[5] = {{20, 3, 0}, {19, 1, 0}, {18, 0, 0}, {21, -1, 0}, {22, -3, 0}};
+    constexpr Bank banks[5] = {{S_ESCORT_BANK_HARD, 3, 0},
+                               {S_ESCORT_BANK, 1, 0},
+                               {S_ESCORT_LEVEL, 0, 0},
+                               {S_ESCORT_BANK_MIRRORED, -1, 0},
+                               {S_ESCORT_BANK_HARD_MIRRORED, -3, 0}};
     const Bank& b = bank_for(e.x_speed, banks);
     const int k = random_below(4) + 2;
     const int jitter = random_below(2);
@@ -288,95 +332,54 @@ void draw_escort(const Canvas& c, const Enemy& e)
     c.small(b.sprite, -9, -10);
 }
 
+// Indexed by type number, beside the rows of `enemy_types`; types the game
+// never makes draw nothing.
+constexpr EnemyDrawing rows[] = {
+    {},
+    {},
+    {},
+    /* 3 ENEMY_PINWHEEL */ {draw_pinwheel},
+    {},
+    {},
+    {},
+    {},
+    /* 8 ENEMY_BEAMER */ {draw_beamer},
+    /* 9 ENEMY_DART */ {draw_dart},
+    /* 10 ENEMY_SCATTER_GUNSHIP */ {draw_scatter_gunship},
+    /* 11 ENEMY_TWIN_GUNSHIP */ {draw_twin_gunship},
+    /* 12 ENEMY_POD */ {draw_pod},
+    /* 13 ENEMY_BIG_POD */ {draw_big_pod},
+    /* 14 ENEMY_SWOOPER */ {draw_swooper},
+    /* 15 ENEMY_DIVER */ {draw_diver},
+    /* 16 ENEMY_CROSSFIRE */ {draw_crossfire},
+    /* 17 ENEMY_HEAVY_GUNSHIP */ {draw_heavy_gunship},
+    /* 18 BOSS_CORE */ {draw_core_boss},
+    /* 19 ENEMY_FLAPPER */ {draw_flapper},
+    /* 20 ENEMY_TRIDENT */ {draw_trident},
+    /* 21 ENEMY_STARBURST */ {draw_starburst},
+    /* 22 ENEMY_QUAD_GUN */ {draw_quad_gun},
+    /* 23 ENEMY_SCATTERER */ {draw_scatterer},
+    /* 24 ENEMY_CURLER */ {draw_curler},
+    /* 25 ENEMY_TWIN_FLAPPER */ {draw_twin_flapper},
+    /* 26 ENEMY_FLAPPER_GUNNER */ {draw_flapper_gunner},
+    /* 27 BOSS_ORBIT */ {draw_orbit_boss},
+    /* 28 ENEMY_ROTOR */ {draw_rotor},
+    /* 29 BOSS_SWAP */ {draw_swap_boss},
+    /* 30 ENEMY_MINE */ {draw_mine},
+    /* 31 BOSS_CARRIER */ {draw_carrier_boss},
+    /* 32 ENEMY_ESCORT */ {draw_escort},
+};
+static_assert(std::size(rows) == ENEMY_TYPE_COUNT, "one drawing row per enemy type number");
+
 } // namespace
+
+const EnemyDrawing (&enemy_drawings)[ENEMY_TYPE_COUNT] = rows;
 
 void draw_enemy(int side, int slot)
 {
     const Enemy& e = enemies[side][slot];
-    const Canvas c{display[side], e.x / UNITS_PER_PIXEL, e.y / UNITS_PER_PIXEL};
-    switch (e.type) {
-    case ENEMY_PINWHEEL:
-        draw_pinwheel(c, e);
-        break;
-    case ENEMY_BEAMER:
-        draw_beamer(c, e);
-        break;
-    case ENEMY_DART:
-        draw_dart(c, e);
-        break;
-    case ENEMY_SCATTER_GUNSHIP:
-        draw_scatter_gunship(c, e);
-        break;
-    case ENEMY_TWIN_GUNSHIP:
-        draw_twin_gunship(c, e);
-        break;
-    case ENEMY_POD:
-        draw_pod(c, e, 3, 0, 5);
-        break;
-    case ENEMY_BIG_POD:
-        draw_pod(c, e, 6, 1, 3);
-        break;
-    case ENEMY_SWOOPER:
-        draw_swooper(c, e);
-        break;
-    case ENEMY_DIVER:
-        draw_diver(c);
-        break;
-    case ENEMY_CROSSFIRE:
-        draw_crossfire(c, e);
-        break;
-    case ENEMY_HEAVY_GUNSHIP:
-        draw_heavy_gunship(c, e);
-        break;
-    case ENEMY_FLAPPER:
-        draw_flapper(c, e);
-        break;
-    case ENEMY_TRIDENT:
-        draw_flower(c, e, side, 0);
-        break;
-    case ENEMY_STARBURST:
-        draw_flower(c, e, side, 1);
-        break;
-    case ENEMY_QUAD_GUN:
-        draw_flower(c, e, side, 2);
-        break;
-    case ENEMY_SCATTERER:
-        draw_flower(c, e, side, 3);
-        break;
-    case ENEMY_CURLER:
-        draw_flower(c, e, side, 4);
-        break;
-    case ENEMY_TWIN_FLAPPER:
-        draw_twin_flapper(c, e);
-        break;
-    case ENEMY_FLAPPER_GUNNER:
-        draw_flapper_gunner(c, e);
-        break;
-    case ENEMY_ROTOR:
-        draw_rotor(c, e);
-        break;
-    case ENEMY_MINE:
-        draw_mine(c, e);
-        break;
-    case ENEMY_ESCORT:
-        draw_escort(c, e);
-        break;
-    // The bosses' pictures follow the boss record as well.
-    case BOSS_CORE:
-        draw_core_boss(c, e);
-        break;
-    case BOSS_ORBIT:
-        draw_orbit_boss(c, e, side);
-        break;
-    case BOSS_SWAP:
-        draw_swap_boss(c, e);
-        break;
-    case BOSS_CARRIER:
-        draw_carrier_boss(c);
-        break;
-    case ENEMY_NONE:
-        break;
-    }
+    if (const auto draw = enemy_drawings[e.type].draw)
+        draw(Canvas{display[side], e.x / UNITS_PER_PIXEL, e.y / UNITS_PER_PIXEL}, e, side);
 }
 
 void draw_enemies()

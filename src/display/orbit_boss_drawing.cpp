@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int LEFT_HALF = 31;
-constexpr int RIGHT_HALF = 32;
 constexpr int GUN_RAISE = 14;
 constexpr int GUN_RADIUS = 8;
 constexpr int GUN_COLOUR = 8;
@@ -76,8 +74,8 @@ void draw_orbit_boss(const Canvas& c, const Enemy& e, int side)
     draw_wing_sweeps(c, sweeps, boss.counter);
 
     const int k = (e.aux1 + 256) / 100;
-    c.large(LEFT_HALF, -35 + k, -35);
-    c.large(RIGHT_HALF, 5 - k, -35);
+    c.large(L_ORBIT_BOSS_HALF, -35 + k, -35);
+    c.large(L_ORBIT_BOSS_HALF_MIRRORED, 5 - k, -35);
     const int gun_y = c.y - GUN_RAISE;
     c.disc(c.x, gun_y, GUN_RADIUS, GUN_COLOUR);
     for (int i = 0; i < 4; i++) {

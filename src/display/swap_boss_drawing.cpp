@@ -27,7 +27,7 @@ constexpr int INNER_DISCS = 6;
 
 // Rings of discs round a core, all scaled by the opening: the outer ring
 // turns with the body, the two inner ones the other way.
-void draw_swap_boss(const Canvas& c, const Enemy& e)
+void draw_swap_boss(const Canvas& c, const Enemy& e, int)
 {
     const int s = boss.swap_size;
     const SwapScheme& scheme = schemes[std::clamp(boss.swap_pattern, 0, 2)];

@@ -18,6 +18,11 @@ enum BeamerPhase : int32_t {
     BEAMER_LEAVING = 3,
 };
 
+// Beamers fly their entry straight down for their first phase, each of
+// a wave for a time of its own.
+constexpr int ENTRY_SPEED = 2000;
+constexpr int FIRST_PHASE = 50;
+constexpr int FIRST_PHASE_SPREAD = 30;
 constexpr int AIMING_TICKS = 100;
 // The beam's countdown: it charges quickly down to CHARGED, then burns.
 constexpr int BEAM_TICKS = 300;
@@ -98,6 +103,14 @@ void sink_away(int side, int slot)
 }
 
 } // namespace
+
+void enter_beamer(Enemy& e, const EnemyEntry&)
+{
+    e.x_speed = 0;
+    e.y_speed = ENTRY_SPEED;
+    e.step_timer = FIRST_PHASE + random_below(FIRST_PHASE_SPREAD);
+    e.step = 0;
+}
 
 void run_beamer(int side, int slot)
 {

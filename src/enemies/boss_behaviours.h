@@ -1,8 +1,11 @@
 #pragma once
 
+#include "enemies/enemies.h"
+
 // The four bosses, what they launch, and their deaths. Each run_ routine is
-// the per-tick routine of its behaviour class; the deaths are started by
-// damage_enemy when a hit would take the boss's hit points below nothing.
+// the per-tick routine its row of `enemy_types` names; the deaths are
+// started by the bosses' hits when one would take the boss's hit points
+// below nothing.
 
 // The carrier drifts about its playfield firing from three turrets and
 // sends escort fighters across the other one.
@@ -11,6 +14,7 @@ void run_carrier_boss(int side, int slot);
 void launch_escort();
 // Ticks from an escort's start to its first shot, fewer on harder games.
 int escort_first_shot_delay();
+void enter_escort(Enemy& e, const EnemyEntry& entry);
 void run_escort(int side, int slot);
 void carrier_death();
 
@@ -32,6 +36,7 @@ void run_swap_boss(int side, int slot);
 void swap_sides();
 // One mine into the other playfield, unless nine are already there.
 void release_mine();
+void enter_mine(Enemy& e, const EnemyEntry& entry);
 void run_mine(int side, int slot);
 // The last boss of the game: its death starts the winning countdown.
 void swap_death();

@@ -60,6 +60,9 @@ constexpr int ESCORT_BRAKE = 995;
 constexpr int ESCORT_CLIMB = 15;
 constexpr int ESCORT_PUSH = 10;
 constexpr int ESCORT_GONE_ABOVE = -14999;
+// An escort placed by hand crosses at this speed, in its first colours.
+constexpr int PLACED_ESCORT_SPEED = 2500;
+constexpr int PLACED_ESCORT_VARIANT = 0;
 
 // Each engine smokes on two ticks in three.
 void smoke_engines(int side, const Enemy& e)
@@ -269,6 +272,15 @@ void launch_escort()
 int escort_first_shot_delay()
 {
     return 100 - 25 * game.difficulty;
+}
+
+// Across the playfield from the nearer edge, as the carrier launches them.
+void enter_escort(Enemy& e, const EnemyEntry&)
+{
+    e.x_speed = e.x < PLAYFIELD_CENTRE_X ? PLACED_ESCORT_SPEED : -PLACED_ESCORT_SPEED;
+    e.y_speed = 0;
+    e.aux2 = PLACED_ESCORT_VARIANT;
+    e.fire_timer = escort_first_shot_delay();
 }
 
 // Escorts climb away across their playfield, pushed outwards from its

@@ -8,6 +8,8 @@
 #include "projectiles/clouds.h"
 #include "sound/effects.h"
 
+#include <cmath>
+
 // Cruisers never steer or brake: their wave starts them down the playfield
 // and they leave through the bottom edge. Each fires its own gun pattern.
 
@@ -34,6 +36,25 @@ void turn_guns_by_side(int side, Enemy& e)
 {
     constexpr int GUN_TURN = 4;
     e.aux1 = wrapped(e.aux1 + (side == 0 ? GUN_TURN : -GUN_TURN));
+}
+
+} // namespace
+
+// Towards the entry's aim point: straight down from a straight-down wave.
+void enter_cruiser(Enemy& e, const EnemyEntry& entry)
+{
+    e.step = 0;
+    e.path_x[0] = entry.aim_x;
+    e.path_y[0] = entry.aim_y;
+    const double dy = e.path_y[0] - e.y;
+    const double dx = e.path_x[0] - e.x;
+    e.angle = radians_to_angle(static_cast<float>(std::atan2(dy, dx)));
+    const EnemyType& kind = enemy_types[e.type];
+    int speed = kind.speed;
+    if (kind.speed_spread > 0)
+        speed += random_below(kind.speed_spread);
+    e.x_speed = angle_x(e.angle, speed);
+    e.y_speed = angle_y(e.angle, speed);
 }
 
 // Its gun waits until it has spent 50 ticks well inside the playfield and
@@ -138,6 +159,8 @@ void run_trident(int side, int slot)
     move_enemy(side, slot);
 }
 
+namespace {
+
 // One ring of darts: `count` of them spread evenly round the gun.
 void dart_ring(int side, const Enemy& e, int count, int step, int speed, int colour, int spin)
 {
@@ -147,6 +170,8 @@ void dart_ring(int side, const Enemy& e, int count, int step, int speed, int col
         create_dart(side, at.x, at.y, angle_x(a, speed), angle_y(a, speed), a, colour, spin);
     }
 }
+
+} // namespace
 
 // Three rings of darts in one tick, the last two at fresh random angles.
 void run_starburst(int side, int slot)
@@ -237,55 +262,3 @@ void run_rotor(int side, int slot)
     move_enemy(side, slot);
 }
 
-} // namespace
-
-void run_cruiser(int side, int slot)
-{
-    switch (enemies[side][slot].type) {
-    case ENEMY_PINWHEEL:
-        run_pinwheel(side, slot);
-        break;
-    case ENEMY_CROSSFIRE:
-        run_crossfire(side, slot);
-        break;
-    case ENEMY_TRIDENT:
-        run_trident(side, slot);
-        break;
-    case ENEMY_STARBURST:
-        run_starburst(side, slot);
-        break;
-    case ENEMY_QUAD_GUN:
-        run_quad_gun(side, slot);
-        break;
-    case ENEMY_SCATTERER:
-        run_scatterer(side, slot);
-        break;
-    case ENEMY_CURLER:
-        run_curler(side, slot);
-        break;
-    case ENEMY_ROTOR:
-        run_rotor(side, slot);
-        break;
-    // Not cruisers.
-    case ENEMY_NONE:
-    case ENEMY_BEAMER:
-    case ENEMY_DART:
-    case ENEMY_SCATTER_GUNSHIP:
-    case ENEMY_TWIN_GUNSHIP:
-    case ENEMY_POD:
-    case ENEMY_BIG_POD:
-    case ENEMY_SWOOPER:
-    case ENEMY_DIVER:
-    case ENEMY_HEAVY_GUNSHIP:
-    case BOSS_CORE:
-    case ENEMY_FLAPPER:
-    case ENEMY_TWIN_FLAPPER:
-    case ENEMY_FLAPPER_GUNNER:
-    case BOSS_ORBIT:
-    case BOSS_SWAP:
-    case ENEMY_MINE:
-    case BOSS_CARRIER:
-    case ENEMY_ESCORT:
-        break;
-    }
-}

@@ -41,22 +41,6 @@ enum EnemyTypeId : int32_t {
 
 constexpr int ENEMY_TYPE_COUNT = 33;
 
-// Which per-tick routine an enemy type runs.
-enum Behaviour : int32_t {
-    BEHAVIOUR_NONE = 0,
-    BEHAVIOUR_ROUTE = 2,
-    BEHAVIOUR_CRUISER = 3,
-    BEHAVIOUR_DRIFTER = 4,
-    BEHAVIOUR_BEAMER = 6,
-    BEHAVIOUR_GUNSHIP = 7,
-    BEHAVIOUR_CORE_BOSS = 8,
-    BEHAVIOUR_ORBIT_BOSS = 9,
-    BEHAVIOUR_SWAP_BOSS = 10,
-    BEHAVIOUR_MINE = 11,
-    BEHAVIOUR_CARRIER_BOSS = 12,
-    BEHAVIOUR_ESCORT = 13,
-};
-
 constexpr int ROUTE_LENGTH = 40;
 // A route ends at the first waypoint whose x is this.
 constexpr int ROUTE_END = -1;
@@ -101,27 +85,60 @@ struct Enemy {
     int target_distance;
 };
 
+// How a wave sends a fresh enemy in: the point a cruiser heads for, the
+// route a route follower flies (ROUTE_END ends it) and the ticks it keeps
+// each waypoint. Enemies placed by hand get one of their own.
+struct EnemyEntry {
+    int aim_x, aim_y;
+    int route_x[ROUTE_LENGTH], route_y[ROUTE_LENGTH];
+    int hold;
+};
+
+// One row per enemy type: its figures, and what it does through its life.
+// Rows of types the game never makes stay empty, and a row leaves out what
+// its type never does; adding a type is one row here and one in the
+// drawing's table.
 struct EnemyType {
-    int hp;
+    // As the simulator's --spawn takes it.
+    const char* name = nullptr;
+    int hp = 0;
     // Half the side of the square hit box.
-    int size;
-    Behaviour behaviour;
+    int size = 0;
     // Cruising speed; the gunships' climb-out acceleration.
-    int speed;
+    int speed = 0;
+    // Each cruiser of a wave adds up to this to its speed.
+    int speed_spread = 0;
     // Steering step per tick.
-    int turn_rate;
+    int turn_rate = 0;
     // The beamer's sinking acceleration.
-    int sink_accel;
-    int score;
+    int sink_accel = 0;
+    int score = 0;
+    // A destroyed one leaves a weapon capsule.
+    bool carries_capsule = false;
+    // Its own starting values on creation, after the common ones.
+    void (*set_starting_values)(Enemy& e) = nullptr;
+    // Its start once its wave (or a hand) has created it.
+    void (*enter)(Enemy& e, const EnemyEntry& entry) = nullptr;
+    // A boss comes in through its spawner, which places its body and fills
+    // the boss record; it is never entered.
+    void (*spawn_boss)() = nullptr;
+    // Once a tick while it lives; it may remove itself.
+    void (*run)(int side, int slot) = nullptr;
+    // The single shot at the ship, along `a`, with its sound.
+    void (*fire_aimed_shot)(int side, const Enemy& e, int a) = nullptr;
+    void (*take_damage)(int side, int slot, int amount) = nullptr;
+    // The sound and clouds of its destruction.
+    void (*explode)(int side, const Enemy& e) = nullptr;
 };
 
 constexpr int ENEMY_SLOTS = 50;
 
 extern Enemy enemies[SIDE_COUNT][ENEMY_SLOTS];
-extern const EnemyType enemy_types[ENEMY_TYPE_COUNT];
+extern const EnemyType (&enemy_types)[ENEMY_TYPE_COUNT];
 
 // The lowest free slot of the side with a fresh enemy of `type`, or -1 when
-// the side is full. The caller sets its speeds, route and phase timer.
+// the side is full: the common starting values, then its row's own. The
+// caller enters it through its row, or sets its speeds itself.
 int create_enemy(int side, EnemyTypeId type, int x, int y, int angle, int drift_x_speed, int drift_y_speed);
 // Frees the slot at once: no explosion, no score.
 void remove_enemy(int side, int slot);

@@ -6,7 +6,6 @@
 #include "enemies/boss_state.h"
 #include "enemies/capsule_drop.h"
 #include "enemies/enemies.h"
-#include "enemies/enemy_explosions.h"
 #include "player/player.h"
 #include "player/weapon_kinds.h"
 #include "projectiles/player_bullets.h"
@@ -59,11 +58,6 @@ void take_boss_hit(int amount, void (*death)())
     }
 }
 
-bool carries_capsule(EnemyTypeId type)
-{
-    return type == ENEMY_CROSSFIRE || type == ENEMY_ROTOR;
-}
-
 } // namespace
 
 int hit_enemy_with_bullet(int side, int bullet, int slot)
@@ -81,65 +75,53 @@ int hit_enemy_with_blast(int side, int slot)
 
 void damage_enemy(int side, int slot, int amount)
 {
+    // A freed slot takes no hits.
+    if (const auto take_damage = enemy_types[enemies[side][slot].type].take_damage)
+        take_damage(side, slot, amount);
+}
+
+void lose_hit_points(int side, int slot, int amount)
+{
     Enemy& e = enemies[side][slot];
-    switch (e.type) {
-    case BOSS_CORE:
-        // Either body drains the shared pool; once the death sequence runs
-        // nothing more can hurt it.
-        if (boss.core_blast_timer > 0)
-            break;
-        take_boss_hit(amount, core_death_start);
-        break;
-    case BOSS_ORBIT:
-        take_boss_hit(amount, orbit_death);
-        break;
-    case BOSS_SWAP:
-        take_boss_hit(amount, swap_death);
-        break;
-    case BOSS_CARRIER:
-        take_boss_hit(amount, carrier_death);
-        break;
-    case ENEMY_NONE:
-        // A freed slot takes no hits.
-        break;
-    case ENEMY_PINWHEEL:
-    case ENEMY_BEAMER:
-    case ENEMY_DART:
-    case ENEMY_SCATTER_GUNSHIP:
-    case ENEMY_TWIN_GUNSHIP:
-    case ENEMY_POD:
-    case ENEMY_BIG_POD:
-    case ENEMY_SWOOPER:
-    case ENEMY_DIVER:
-    case ENEMY_CROSSFIRE:
-    case ENEMY_HEAVY_GUNSHIP:
-    case ENEMY_FLAPPER:
-    case ENEMY_TRIDENT:
-    case ENEMY_STARBURST:
-    case ENEMY_QUAD_GUN:
-    case ENEMY_SCATTERER:
-    case ENEMY_CURLER:
-    case ENEMY_TWIN_FLAPPER:
-    case ENEMY_FLAPPER_GUNNER:
-    case ENEMY_ROTOR:
-    case ENEMY_MINE:
-    case ENEMY_ESCORT:
-        e.hp -= amount;
-        if (e.hp <= 0)
-            destroy_enemy(side, slot);
-        break;
-    }
+    e.hp -= amount;
+    if (e.hp <= 0)
+        destroy_enemy(side, slot);
+}
+
+void hurt_core_boss(int, int, int amount)
+{
+    // Either body drains the shared pool; once the death sequence runs
+    // nothing more can hurt it.
+    if (boss.core_blast_timer > 0)
+        return;
+    take_boss_hit(amount, core_death_start);
+}
+
+void hurt_orbit_boss(int, int, int amount)
+{
+    take_boss_hit(amount, orbit_death);
+}
+
+void hurt_swap_boss(int, int, int amount)
+{
+    take_boss_hit(amount, swap_death);
+}
+
+void hurt_carrier_boss(int, int, int amount)
+{
+    take_boss_hit(amount, carrier_death);
 }
 
 void destroy_enemy(int side, int slot)
 {
     const Enemy& e = enemies[side][slot];
-    explode_enemy(side, e);
-    if (carries_capsule(e.type)) {
-        const int kind = random_below(WEAPON_KINDS);
-        drop_capsule(side, kind, e.x, e.y);
+    const EnemyType& kind = enemy_types[e.type];
+    kind.explode(side, e);
+    if (kind.carries_capsule) {
+        const int weapon = random_below(WEAPON_KINDS);
+        drop_capsule(side, weapon, e.x, e.y);
     }
-    add_score(enemy_types[e.type].score);
+    add_score(kind.score);
     remove_enemy(side, slot);
 }
 

@@ -159,6 +159,31 @@ void disc_ring(const Blast& b, int variant, int life, int d, int s, int turn)
     }
 }
 
+// The flower cruisers and the rotor: a thick ring, a ring of discs and,
+// for most, one disc left at the centre.
+struct DiscBlast {
+    int base_freq, freq_spread;
+    int ring_variant;
+    int disc_variant, disc_life, disc_distance, disc_speed, disc_turn;
+    int centre_variant, centre_life;
+};
+constexpr int NO_CENTRE_DISC = 0;
+constexpr DiscBlast trident_blast{400, 100, 2, 2, 20, 9000, 1500, 0, 0, NO_CENTRE_DISC};
+constexpr DiscBlast starburst_blast{300, 50, 2, 1, 20, 9000, 1500, 0, 0, 40};
+// Its discs fall inwards.
+constexpr DiscBlast quad_gun_blast{600, 50, 0, 2, 35, 30000, 2000, ANGLE_HALF_TURN, 1, 40};
+constexpr DiscBlast scatterer_blast{500, 50, 2, 1, 25, 30000, 4000, 0, 0, 40};
+constexpr DiscBlast rotor_blast{500, 50, 0, 0, 30, 45000, 0, 0, 0, 50};
+
+void disc_blast(const Blast& b, const DiscBlast& d)
+{
+    b.effect(SND_BLIP2, d.base_freq, d.freq_spread);
+    b.cloud(CL_BIG_THICK_RING, d.ring_variant, 50);
+    disc_ring(b, d.disc_variant, d.disc_life, d.disc_distance, d.disc_speed, d.disc_turn);
+    if (d.centre_life != NO_CENTRE_DISC)
+        b.cloud(CL_DISC, d.centre_variant, d.centre_life);
+}
+
 void escort_blast(const Blast& b)
 {
     b.effect(SND_BANG, 1300, 400);
@@ -171,9 +196,11 @@ void escort_blast(const Blast& b)
     }
 }
 
-// The small fighters.
-void fighter_blast(const Blast& b)
+} // namespace
+
+void explode_fighter(int side, const Enemy& e)
 {
+    const Blast b{side, e.x, e.y};
     b.effect(SND_BANG, 1200, 400);
     b.cloud(CL_RING, 0, 20);
     b.cloud(CL_BURST, 0, 19 + random_below(7));
@@ -182,115 +209,121 @@ void fighter_blast(const Blast& b)
     fling_debris(b, {3, 256, 0, 3000, 2000, 3500, 3000});
 }
 
-} // namespace
+void explode_pinwheel(int side, const Enemy& e)
+{
+    cruiser_blast({side, e.x, e.y}, 0);
+}
 
-void explode_enemy(int side, const Enemy& e)
+void explode_scatter_gunship(int side, const Enemy& e)
+{
+    cruiser_blast({side, e.x, e.y}, 1);
+}
+
+void explode_beamer(int side, const Enemy& e)
+{
+    beamer_blast({side, e.x, e.y});
+}
+
+void explode_twin_gunship(int side, const Enemy& e)
+{
+    twin_gunship_blast({side, e.x, e.y});
+}
+
+void explode_pod(int side, const Enemy& e)
+{
+    pod_blast({side, e.x, e.y}, 0);
+}
+
+void explode_big_pod(int side, const Enemy& e)
+{
+    pod_blast({side, e.x, e.y}, 1);
+}
+
+void explode_crossfire(int side, const Enemy& e)
 {
     const Blast b{side, e.x, e.y};
-    switch (e.type) {
-    case ENEMY_PINWHEEL:
-        cruiser_blast(b, 0);
-        break;
-    case ENEMY_SCATTER_GUNSHIP:
-        cruiser_blast(b, 1);
-        break;
-    case ENEMY_BEAMER:
-        beamer_blast(b);
-        break;
-    case ENEMY_TWIN_GUNSHIP:
-        twin_gunship_blast(b);
-        break;
-    case ENEMY_POD:
-        pod_blast(b, 0);
-        break;
-    case ENEMY_BIG_POD:
-        pod_blast(b, 1);
-        break;
-    case ENEMY_CROSSFIRE:
-        b.big_bang(1850, 150);
-        b.cloud(CL_BIG_RING, 0, 50);
-        b.cloud(CL_BURST, 0, 45 + random_below(7));
-        break;
-    case ENEMY_HEAVY_GUNSHIP:
-        heavy_gunship_blast(b);
-        break;
-    case ENEMY_FLAPPER:
-        b.effect(SND_BLIP, 800, 200);
-        b.cloud(CL_THICK_RING, 0, 20);
-        b.cloud(CL_DISC, 0, 20);
-        disc_triple(b, 0, 15);
-        break;
-    case ENEMY_TRIDENT:
-        b.effect(SND_BLIP2, 400, 100);
-        b.cloud(CL_BIG_THICK_RING, 2, 50);
-        disc_ring(b, 2, 20, 9000, 1500, 0);
-        break;
-    case ENEMY_STARBURST:
-        b.effect(SND_BLIP2, 300, 50);
-        b.cloud(CL_BIG_THICK_RING, 2, 50);
-        disc_ring(b, 1, 20, 9000, 1500, 0);
-        b.cloud(CL_DISC, 0, 40);
-        break;
-    case ENEMY_QUAD_GUN:
-        b.effect(SND_BLIP2, 600, 50);
-        b.cloud(CL_BIG_THICK_RING, 0, 50);
-        // Its discs fall inwards.
-        disc_ring(b, 2, 35, 30000, 2000, ANGLE_HALF_TURN);
-        b.cloud(CL_DISC, 1, 40);
-        break;
-    case ENEMY_SCATTERER:
-        b.effect(SND_BLIP2, 500, 50);
-        b.cloud(CL_BIG_THICK_RING, 2, 50);
-        disc_ring(b, 1, 25, 30000, 4000, 0);
-        b.cloud(CL_DISC, 0, 40);
-        break;
-    case ENEMY_CURLER:
-        b.effect(SND_BLIP2, 200, 50);
-        b.cloud(CL_BIG_THICK_RING, 0, 50);
-        b.cloud(CL_DISC, 0, 50);
-        break;
-    case ENEMY_TWIN_FLAPPER: {
-        b.effect(SND_BLIP, 600, 130);
-        b.cloud(CL_THICK_RING, 2, 20);
-        b.cloud(CL_DISC, 2, 20);
-        const int a = random_below(ANGLE_FULL_TURN);
-        for (int angle : {a, a + 256, a + 512, a - 256})
-            b.cloud_along(CL_DISC, 2, angle, 14000, 3000, 15);
-        break;
-    }
-    case ENEMY_FLAPPER_GUNNER:
-        play_effect(side, SND_BLIP2, 600, e.x);
-        b.cloud(CL_BIG_THICK_RING, 2, 50);
-        b.cloud(CL_DISC, 2, 50);
-        break;
-    case ENEMY_ROTOR:
-        b.effect(SND_BLIP2, 500, 50);
-        b.cloud(CL_BIG_THICK_RING, 0, 50);
-        disc_ring(b, 0, 30, 45000, 0, 0);
-        b.cloud(CL_DISC, 0, 50);
-        break;
-    case ENEMY_MINE: {
-        b.effect(SND_BLIP, 800, 200);
-        const int variant = e.aux2;
-        b.cloud(CL_THICK_RING, variant, 20);
-        b.cloud(CL_DISC, variant, 10);
-        disc_triple(b, variant, 25);
-        break;
-    }
-    case ENEMY_ESCORT:
-        escort_blast(b);
-        break;
-    // The small fighters; the bosses never come here, they run their own
-    // deaths.
-    case ENEMY_NONE:
-    case ENEMY_DART:
-    case ENEMY_SWOOPER:
-    case ENEMY_DIVER:
-    case BOSS_CORE:
-    case BOSS_ORBIT:
-    case BOSS_SWAP:
-    case BOSS_CARRIER:
-        fighter_blast(b);
-        break;
-    }
+    b.big_bang(1850, 150);
+    b.cloud(CL_BIG_RING, 0, 50);
+    b.cloud(CL_BURST, 0, 45 + random_below(7));
+}
+
+void explode_heavy_gunship(int side, const Enemy& e)
+{
+    heavy_gunship_blast({side, e.x, e.y});
+}
+
+void explode_flapper(int side, const Enemy& e)
+{
+    const Blast b{side, e.x, e.y};
+    b.effect(SND_BLIP, 800, 200);
+    b.cloud(CL_THICK_RING, 0, 20);
+    b.cloud(CL_DISC, 0, 20);
+    disc_triple(b, 0, 15);
+}
+
+void explode_trident(int side, const Enemy& e)
+{
+    disc_blast({side, e.x, e.y}, trident_blast);
+}
+
+void explode_starburst(int side, const Enemy& e)
+{
+    disc_blast({side, e.x, e.y}, starburst_blast);
+}
+
+void explode_quad_gun(int side, const Enemy& e)
+{
+    disc_blast({side, e.x, e.y}, quad_gun_blast);
+}
+
+void explode_scatterer(int side, const Enemy& e)
+{
+    disc_blast({side, e.x, e.y}, scatterer_blast);
+}
+
+void explode_curler(int side, const Enemy& e)
+{
+    const Blast b{side, e.x, e.y};
+    b.effect(SND_BLIP2, 200, 50);
+    b.cloud(CL_BIG_THICK_RING, 0, 50);
+    b.cloud(CL_DISC, 0, 50);
+}
+
+void explode_twin_flapper(int side, const Enemy& e)
+{
+    const Blast b{side, e.x, e.y};
+    b.effect(SND_BLIP, 600, 130);
+    b.cloud(CL_THICK_RING, 2, 20);
+    b.cloud(CL_DISC, 2, 20);
+    const int a = random_below(ANGLE_FULL_TURN);
+    for (int angle : {a, a + 256, a + 512, a - 256})
+        b.cloud_along(CL_DISC, 2, angle, 14000, 3000, 15);
+}
+
+void explode_flapper_gunner(int side, const Enemy& e)
+{
+    const Blast b{side, e.x, e.y};
+    play_effect(side, SND_BLIP2, 600, e.x);
+    b.cloud(CL_BIG_THICK_RING, 2, 50);
+    b.cloud(CL_DISC, 2, 50);
+}
+
+void explode_rotor(int side, const Enemy& e)
+{
+    disc_blast({side, e.x, e.y}, rotor_blast);
+}
+
+void explode_mine(int side, const Enemy& e)
+{
+    const Blast b{side, e.x, e.y};
+    b.effect(SND_BLIP, 800, 200);
+    const int variant = e.aux2;
+    b.cloud(CL_THICK_RING, variant, 20);
+    b.cloud(CL_DISC, variant, 10);
+    disc_triple(b, variant, 25);
+}
+
+void explode_escort(int side, const Enemy& e)
+{
+    escort_blast({side, e.x, e.y});
 }

@@ -39,47 +39,33 @@ void fire_aimed_shot(int side, int slot)
 {
     const Enemy& e = enemies[side][slot];
     const int a = angle_to_player(side, slot);
-    switch (e.type) {
-    case ENEMY_DIVER:
-        fire_orb(side, e, a, 2, 3000, 1200);
-        break;
-    case ENEMY_FLAPPER:
-        create_arrow(side, e.x, e.y, a, 0);
-        play_effect_volume(side, SND_TAP, 2200, TAP_VOLUME, e.x);
-        break;
-    case ENEMY_TWIN_FLAPPER:
-        create_arrow(side, e.x, e.y, a - TWIN_ARROW_SPREAD, 2);
-        create_arrow(side, e.x, e.y, a + TWIN_ARROW_SPREAD, 2);
-        play_effect_volume(side, SND_TAP, 1900, TAP_VOLUME, e.x);
-        break;
-    case ENEMY_ESCORT:
-        fire_orb(side, e, a, 1, 2500, 1400);
-        break;
-    // The darts and swoopers, and any other enemy that fires this shot.
-    case ENEMY_NONE:
-    case ENEMY_PINWHEEL:
-    case ENEMY_BEAMER:
-    case ENEMY_DART:
-    case ENEMY_SCATTER_GUNSHIP:
-    case ENEMY_TWIN_GUNSHIP:
-    case ENEMY_POD:
-    case ENEMY_BIG_POD:
-    case ENEMY_SWOOPER:
-    case ENEMY_CROSSFIRE:
-    case ENEMY_HEAVY_GUNSHIP:
-    case BOSS_CORE:
-    case ENEMY_TRIDENT:
-    case ENEMY_STARBURST:
-    case ENEMY_QUAD_GUN:
-    case ENEMY_SCATTERER:
-    case ENEMY_CURLER:
-    case ENEMY_FLAPPER_GUNNER:
-    case BOSS_ORBIT:
-    case ENEMY_ROTOR:
-    case BOSS_SWAP:
-    case ENEMY_MINE:
-    case BOSS_CARRIER:
-        fire_orb(side, e, a, 0, 3500, 1800);
-        break;
-    }
+    enemy_types[e.type].fire_aimed_shot(side, e, a);
+}
+
+void fire_small_orb(int side, const Enemy& e, int a)
+{
+    fire_orb(side, e, a, 0, 3500, 1800);
+}
+
+void fire_diver_orb(int side, const Enemy& e, int a)
+{
+    fire_orb(side, e, a, 2, 3000, 1200);
+}
+
+void fire_escort_orb(int side, const Enemy& e, int a)
+{
+    fire_orb(side, e, a, 1, 2500, 1400);
+}
+
+void fire_flapper_arrow(int side, const Enemy& e, int a)
+{
+    create_arrow(side, e.x, e.y, a, 0);
+    play_effect_volume(side, SND_TAP, 2200, TAP_VOLUME, e.x);
+}
+
+void fire_twin_flapper_arrows(int side, const Enemy& e, int a)
+{
+    create_arrow(side, e.x, e.y, a - TWIN_ARROW_SPREAD, 2);
+    create_arrow(side, e.x, e.y, a + TWIN_ARROW_SPREAD, 2);
+    play_effect_volume(side, SND_TAP, 1900, TAP_VOLUME, e.x);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/enemies.h"
 #include "projectiles/enemy_bullets.h"
 
 // What enemy guns share: points along a direction, bullets fired along
@@ -17,5 +18,15 @@ Point point_along(int x, int y, int a, int distance);
 // its slot or -1 when the side's bullet table is full.
 int fire_along(int side, EnemyBulletType type, int colour, int x, int y, int a, int speed);
 
-// The single shot at the ship that small enemies fire, with its sound.
+// The single shot at the ship that small enemies fire, with its sound: the
+// one their row names.
 void fire_aimed_shot(int side, int slot);
+
+// The aimed shots the rows name, along `a`.
+// Darts and swoopers: a plain orb.
+void fire_small_orb(int side, const Enemy& e, int a);
+void fire_diver_orb(int side, const Enemy& e, int a);
+void fire_escort_orb(int side, const Enemy& e, int a);
+void fire_flapper_arrow(int side, const Enemy& e, int a);
+// Two arrows either side of the ship.
+void fire_twin_flapper_arrows(int side, const Enemy& e, int a);

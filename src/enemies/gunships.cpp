@@ -17,6 +17,9 @@ enum GunshipPhase : int32_t {
     GUNSHIP_LEAVING = 2,
 };
 
+// Gunships fly their entry fast, straight down, for their first phase.
+constexpr int ENTRY_SPEED = 3000;
+constexpr int FIRST_PHASE = 30;
 constexpr int HOVER_TICKS = 250;
 constexpr int HOVER_BRAKE = 970;
 constexpr int CLIMB_BRAKE = 950;
@@ -81,15 +84,15 @@ void fire_twin(int side, int slot)
 }
 
 // One ember at the ship.
-void fire_pod(int side, int slot)
+struct PodGun {
+    int speed, colour, interval, freq;
+};
+constexpr PodGun pod_gun{3500, 0, 60, 600};
+constexpr PodGun big_pod_gun{4000, 1, 50, 800};
+
+void fire_pod(int side, int slot, const PodGun& gun)
 {
     Enemy& e = enemies[side][slot];
-    struct PodGun {
-        int speed, colour, interval, freq;
-    };
-    constexpr PodGun pod{3500, 0, 60, 600};
-    constexpr PodGun big_pod{4000, 1, 50, 800};
-    const PodGun& gun = e.type == ENEMY_BIG_POD ? big_pod : pod;
     const int b = angle_to_player(side, slot);
     fire_along(side, EB_EMBER, gun.colour, e.x, e.y, b, gun.speed);
     const int life = 20 + random_below(5);
@@ -141,69 +144,27 @@ void work_shell(Enemy& e, int ticks_left, int shell_ticks)
     }
 }
 
-void fire(int side, int slot)
-{
-    switch (enemies[side][slot].type) {
-    case ENEMY_SCATTER_GUNSHIP:
-        fire_scatter(side, slot);
-        break;
-    case ENEMY_TWIN_GUNSHIP:
-        fire_twin(side, slot);
-        break;
-    case ENEMY_POD:
-    case ENEMY_BIG_POD:
-        fire_pod(side, slot);
-        break;
-    case ENEMY_HEAVY_GUNSHIP:
-        fire_heavy(side, slot);
-        break;
-    // Not gunships.
-    case ENEMY_NONE:
-    case ENEMY_PINWHEEL:
-    case ENEMY_BEAMER:
-    case ENEMY_DART:
-    case ENEMY_SWOOPER:
-    case ENEMY_DIVER:
-    case ENEMY_CROSSFIRE:
-    case BOSS_CORE:
-    case ENEMY_FLAPPER:
-    case ENEMY_TRIDENT:
-    case ENEMY_STARBURST:
-    case ENEMY_QUAD_GUN:
-    case ENEMY_SCATTERER:
-    case ENEMY_CURLER:
-    case ENEMY_TWIN_FLAPPER:
-    case ENEMY_FLAPPER_GUNNER:
-    case BOSS_ORBIT:
-    case ENEMY_ROTOR:
-    case BOSS_SWAP:
-    case ENEMY_MINE:
-    case BOSS_CARRIER:
-    case ENEMY_ESCORT:
-        break;
-    }
-}
+// What sets one gunship type apart: its volley, and what it does between
+// volleys while it hovers (turning, working its shell), if anything.
+struct GunshipPattern {
+    void (*fire)(int side, int slot);
+    void (*hover_work)(int side, int slot, int ticks_left);
+};
 
-void hover(int side, int slot)
+void hover(int side, int slot, const GunshipPattern& pattern)
 {
-    constexpr int POD_SHELL = 15;
-    constexpr int HEAVY_SHELL = 17;
     Enemy& e = enemies[side][slot];
     scale_speed(side, slot, HOVER_BRAKE);
     move_enemy(side, slot);
     const int ticks_left = e.step_timer - 1;
     e.step_timer = ticks_left;
-    if (e.type == ENEMY_TWIN_GUNSHIP)
-        steer_towards(side, slot, player.x, player.y, enemy_types[e.type].turn_rate);
-    else if (e.type == ENEMY_POD || e.type == ENEMY_BIG_POD)
-        work_shell(e, ticks_left, POD_SHELL);
-    else if (e.type == ENEMY_HEAVY_GUNSHIP)
-        work_shell(e, ticks_left, HEAVY_SHELL);
+    if (pattern.hover_work)
+        pattern.hover_work(side, slot, ticks_left);
 
     if (e.fire_timer >= 1)
         e.fire_timer--;
     else
-        fire(side, slot);
+        pattern.fire(side, slot);
     if (e.step_timer < 1) {
         e.step = GUNSHIP_LEAVING;
         e.x_speed = 0;
@@ -211,9 +172,7 @@ void hover(int side, int slot)
     }
 }
 
-} // namespace
-
-void run_gunship(int side, int slot)
+void run_gunship(int side, int slot, const GunshipPattern& pattern)
 {
     Enemy& e = enemies[side][slot];
     switch (static_cast<GunshipPhase>(e.step)) {
@@ -227,7 +186,7 @@ void run_gunship(int side, int slot)
         }
         break;
     case GUNSHIP_HOVER:
-        hover(side, slot);
+        hover(side, slot, pattern);
         break;
     case GUNSHIP_LEAVING:
         // Climbs out ever faster through the top edge.
@@ -236,4 +195,56 @@ void run_gunship(int side, int slot)
         move_enemy(side, slot);
         break;
     }
+}
+
+// The twin gunship turns to face the ship as it hovers.
+void face_the_ship(int side, int slot, int)
+{
+    steer_towards(side, slot, player.x, player.y, enemy_types[enemies[side][slot].type].turn_rate);
+}
+
+void work_pod_shell(int side, int slot, int ticks_left)
+{
+    constexpr int POD_SHELL = 15;
+    work_shell(enemies[side][slot], ticks_left, POD_SHELL);
+}
+
+void work_heavy_shell(int side, int slot, int ticks_left)
+{
+    constexpr int HEAVY_SHELL = 17;
+    work_shell(enemies[side][slot], ticks_left, HEAVY_SHELL);
+}
+
+} // namespace
+
+void enter_gunship(Enemy& e, const EnemyEntry&)
+{
+    e.x_speed = 0;
+    e.y_speed = ENTRY_SPEED;
+    e.step_timer = FIRST_PHASE;
+}
+
+void run_scatter_gunship(int side, int slot)
+{
+    run_gunship(side, slot, {fire_scatter, nullptr});
+}
+
+void run_twin_gunship(int side, int slot)
+{
+    run_gunship(side, slot, {fire_twin, face_the_ship});
+}
+
+void run_pod(int side, int slot)
+{
+    run_gunship(side, slot, {[](int s, int k) { fire_pod(s, k, pod_gun); }, work_pod_shell});
+}
+
+void run_big_pod(int side, int slot)
+{
+    run_gunship(side, slot, {[](int s, int k) { fire_pod(s, k, big_pod_gun); }, work_pod_shell});
+}
+
+void run_heavy_gunship(int side, int slot)
+{
+    run_gunship(side, slot, {fire_heavy, work_heavy_shell});
 }

@@ -65,6 +65,14 @@ void fire_mine(int side, int slot)
 
 } // namespace
 
+// A mine placed by hand waits at rest, firing single arrows.
+void enter_mine(Enemy& e, const EnemyEntry&)
+{
+    e.x_speed = 0;
+    e.y_speed = 0;
+    e.aux2 = MINE_ARROW;
+}
+
 void run_mine(int side, int slot)
 {
     Enemy& e = enemies[side][slot];

@@ -93,26 +93,19 @@ bool in_waypoint_cell(const Enemy& e, int w)
     return e.x / WAYPOINT_CELL == e.path_x[w] / WAYPOINT_CELL && e.y / WAYPOINT_CELL == e.path_y[w] / WAYPOINT_CELL;
 }
 
-} // namespace
-
-void run_route_follower(int side, int slot)
+// The tick every route follower shares: its shot when the countdown runs
+// out, its wing beat if it has wings, and its way towards the current
+// waypoint at its type's speed. A waypoint not reached in time is given
+// up.
+void follow_route(int side, int slot, void (*fire)(int side, int slot), const WingBeat* wings)
 {
     Enemy& e = enemies[side][slot];
     e.fire_timer--;
-    if (e.fire_timer == 0 && e.type != ENEMY_FLAPPER_GUNNER)
-        fire_armed_shot(side, slot);
-    if (e.type == ENEMY_FLAPPER_GUNNER) {
-        if (e.fire_timer == 0)
-            fire_gunner_arrows(side, slot);
-        e.trail2 = e.trail1;
-        e.trail1 = e.aux2;
-    }
-    if (e.type == ENEMY_FLAPPER || e.type == ENEMY_FLAPPER_GUNNER)
-        beat_wings(e, flapper_wings);
-    else if (e.type == ENEMY_TWIN_FLAPPER)
-        beat_wings(e, twin_flapper_wings);
+    if (e.fire_timer == 0)
+        fire(side, slot);
+    if (wings)
+        beat_wings(e, *wings);
 
-    // A waypoint not reached in time is given up.
     if (e.step_timer < 1 || waypoint_x(e, e.step) == ROUTE_END) {
         if (waypoint_x(e, e.step) != ROUTE_END)
             take_next_waypoint(e);
@@ -129,6 +122,47 @@ void run_route_follower(int side, int slot)
     e.y_speed = angle_y(e.angle, kind.speed);
     move_enemy(side, slot);
 }
+
+} // namespace
+
+void enter_route(Enemy& e, const EnemyEntry& entry)
+{
+    for (int i = 0; i < ROUTE_LENGTH; i++) {
+        e.path_x[i] = entry.route_x[i];
+        e.path_y[i] = entry.route_y[i];
+    }
+    e.step_timer = entry.hold;
+    e.path_hold = entry.hold;
+    e.step = 0;
+}
+
+void run_route_follower(int side, int slot)
+{
+    follow_route(side, slot, fire_armed_shot, nullptr);
+}
+
+void run_flapper(int side, int slot)
+{
+    follow_route(side, slot, fire_armed_shot, &flapper_wings);
+}
+
+void run_twin_flapper(int side, int slot)
+{
+    follow_route(side, slot, fire_armed_shot, &twin_flapper_wings);
+}
+
+// It beats its wings as the flapper does and keeps the last two beats for
+// the trail its picture shows.
+void run_flapper_gunner(int side, int slot)
+{
+    Enemy& e = enemies[side][slot];
+    e.trail2 = e.trail1;
+    e.trail1 = e.aux2;
+    follow_route(side, slot, fire_gunner_arrows, &flapper_wings);
+}
+
+// Divers keep the drift they were made with.
+void enter_drifting(Enemy&, const EnemyEntry&) {}
 
 void run_drifter(int side, int slot)
 {

@@ -120,10 +120,12 @@ enum LargeEnemySprite : int32_t {
     L_BEAMER_PRONG_TOP_BOTTOM,
     L_BEAMER_PRONG_HALF_TURN,
     L_CORE_BOSS_BODY,
-    // The lower turret cell as stored, the upper one turned over.
+    // Named for where the core boss shows them. The lower pod's cell as
+    // stored, the upper one's turned over; each pod shows mirrored on the
+    // other side.
     L_CORE_TURRET_LOWER_LEFT,
-    L_CORE_TURRET_UPPER_RIGHT,
     L_CORE_TURRET_UPPER_LEFT,
+    L_CORE_TURRET_UPPER_RIGHT,
     L_CORE_TURRET_LOWER_RIGHT,
     L_FLAPPER_GUNNER_SIDE,
     L_FLAPPER_GUNNER_SIDE_MIRRORED,

@@ -21,12 +21,12 @@ constexpr int SPAWN_REACH = 100000;
 // Whether the game makes enemies of this type number at all.
 bool spawnable_enemy_type(int type);
 
-// Creates the enemy as a wave of the stage script would and starts it the
-// way its wave starts its kind: cruisers straight down at their speed,
-// the beamer and gunships into their entry, divers drifting down, and
-// route followers along a two-waypoint route down and across the
-// playfield; escorts cross from the nearer edge, mines wait at rest. A
-// boss is brought in by its own spawner, which chooses its side and place
-// (the request's side and position are not used). Returns false when the
-// side is full, or for a boss while a boss is active.
+// Creates the enemy as a wave of the stage script would and enters it
+// through its row, as its wave does: cruisers straight down, the beamer
+// and gunships into their entry, divers drifting down, and route
+// followers along a two-waypoint route down and across the playfield;
+// escorts cross from the nearer edge, mines wait at rest. A boss is
+// brought in by its row's spawner, which chooses its side and place (the
+// request's side and position are not used). Returns false when the side
+// is full, or for a boss while a boss is active.
 bool spawn_enemy(const SpawnRequest& request);

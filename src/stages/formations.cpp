@@ -1,10 +1,8 @@
 #include "stages/formations.h"
 
-#include "core/angles.h"
 #include "core/random.h"
 #include "stages/wave_entry.h"
 
-#include <cmath>
 
 namespace {
 
@@ -63,10 +61,6 @@ constexpr int LINE_SPREAD = 40000;
 constexpr int LINE_LEFT = 10000;
 constexpr int LINE_FALL_SPEED = 2200;
 constexpr int LINE_FALL_SPREAD = 500;
-
-constexpr int BEAMER_FIRST_PHASE_SPREAD = 30;
-// The flower cruisers each get their own speed.
-constexpr int FLOWER_SPEED_SPREAD = 1000;
 
 // Route followers fly their route shifted right and down, or mirrored about
 // x = 162500.
@@ -192,41 +186,25 @@ void plan_random_points(WaveChannel& c)
     }
 }
 
-bool is_flower(EnemyTypeId type)
+// The route as this spawn flies it, shifted or mirrored; a cruiser heads
+// for the route's first point as planned.
+EnemyEntry entry_of(const WaveChannel& c)
 {
-    return type >= ENEMY_TRIDENT && type <= ENEMY_CURLER;
-}
-
-void set_up_cruiser(Enemy& e, const WaveChannel& c)
-{
-    e.step = 0;
-    e.path_x[0] = c.route_x[0];
-    e.path_y[0] = c.route_y[0];
-    const double dy = e.path_y[0] - e.y;
-    const double dx = e.path_x[0] - e.x;
-    e.angle = radians_to_angle(static_cast<float>(std::atan2(dy, dx)));
-    int speed = enemy_types[e.type].speed;
-    if (is_flower(e.type))
-        speed += random_below(FLOWER_SPEED_SPREAD);
-    e.x_speed = angle_x(e.angle, speed);
-    e.y_speed = angle_y(e.angle, speed);
-}
-
-void copy_route(Enemy& e, const WaveChannel& c)
-{
+    EnemyEntry entry;
+    entry.aim_x = c.route_x[0];
+    entry.aim_y = c.route_y[0];
     const bool mirrored = c.mirror != NO_MIRROR && c.remaining % 2 == c.mirror;
     for (int i = 0; i < ROUTE_LENGTH; i++) {
         if (c.route_x[i] == ROUTE_END)
-            e.path_x[i] = ROUTE_END;
+            entry.route_x[i] = ROUTE_END;
         else if (mirrored)
-            e.path_x[i] = ROUTE_MIRROR_SUM - c.route_x[i];
+            entry.route_x[i] = ROUTE_MIRROR_SUM - c.route_x[i];
         else
-            e.path_x[i] = c.route_x[i] + ROUTE_SHIFT_X;
-        e.path_y[i] = c.route_y[i] + ROUTE_SHIFT_Y;
+            entry.route_x[i] = c.route_x[i] + ROUTE_SHIFT_X;
+        entry.route_y[i] = c.route_y[i] + ROUTE_SHIFT_Y;
     }
-    e.step_timer = c.route_hold;
-    e.path_hold = c.route_hold;
-    e.step = 0;
+    entry.hold = c.route_hold;
+    return entry;
 }
 
 } // namespace
@@ -261,38 +239,7 @@ void plan_formation(WaveChannel& channel)
 void set_up_spawn(int side, int slot, const WaveChannel& channel)
 {
     Enemy& e = enemies[side][slot];
-    switch (enemy_types[e.type].behaviour) {
-    case BEHAVIOUR_CRUISER:
-        // Towards the route's only waypoint: straight down from a
-        // straight-down formation.
-        set_up_cruiser(e, channel);
-        break;
-    case BEHAVIOUR_BEAMER:
-        e.angle = WAVE_HEADING;
-        e.x_speed = 0;
-        e.y_speed = BEAMER_ENTRY_SPEED;
-        e.step_timer = BEAMER_FIRST_PHASE + random_below(BEAMER_FIRST_PHASE_SPREAD);
-        e.step = 0;
-        break;
-    case BEHAVIOUR_GUNSHIP:
-        e.angle = WAVE_HEADING;
-        e.x_speed = 0;
-        e.y_speed = GUNSHIP_ENTRY_SPEED;
-        e.step_timer = GUNSHIP_FIRST_PHASE;
-        break;
-    // The route followers, and any class that has no set-up of its own.
-    case BEHAVIOUR_NONE:
-    case BEHAVIOUR_ROUTE:
-    case BEHAVIOUR_DRIFTER:
-    case BEHAVIOUR_CORE_BOSS:
-    case BEHAVIOUR_ORBIT_BOSS:
-    case BEHAVIOUR_SWAP_BOSS:
-    case BEHAVIOUR_MINE:
-    case BEHAVIOUR_CARRIER_BOSS:
-    case BEHAVIOUR_ESCORT:
-        copy_route(e, channel);
-        break;
-    }
+    enemy_types[e.type].enter(e, entry_of(channel));
 }
 
 void spawn_line(WaveChannel& channel)

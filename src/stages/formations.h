@@ -6,8 +6,8 @@
 // the whole wave flies. Called once the channel's type, count, interval
 // and formation are set.
 void plan_formation(WaveChannel& channel);
-// Starts a freshly spawned enemy by its behaviour class: speed, heading,
-// route or phase timer. `remaining` still holds this spawn's index.
+// Starts a freshly spawned enemy the way its row enters it, on the route
+// the wave planned. `remaining` still holds this spawn's index.
 void set_up_spawn(int side, int slot, const WaveChannel& channel);
 // Creates the whole of a line wave at once.
 void spawn_line(WaveChannel& channel);

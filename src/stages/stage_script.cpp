@@ -149,11 +149,11 @@ void start_next_wave(WaveChannel& channel)
     }
     channel.side_choice = script_flip == 1 ? flipped(entry.side) : entry.side;
     const WaveKind& kind = wave_kinds[entry.code];
-    if (kind.spawn_boss) {
+    if (const auto spawn_boss = enemy_types[kind.type].spawn_boss) {
         channel.type = kind.type;
         channel.remaining = 0;
         channel.formation = kind.formation;
-        kind.spawn_boss();
+        spawn_boss();
     } else if (kind.type != ENEMY_NONE) {
         channel.type = kind.type;
         channel.remaining = kind.count;

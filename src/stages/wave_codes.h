@@ -4,14 +4,13 @@
 #include "stages/stage_script.h"
 
 // What each wave code starts: an enemy type, how many and how far apart,
-// in which formation, or a boss through its spawner.
+// in which formation. A boss's code has no count or interval: the boss's
+// row brings it in through its spawner.
 struct WaveKind {
     EnemyTypeId type;
     int count;
     int interval;
     Formation formation;
-    // Set for boss codes, which have no count or interval.
-    void (*spawn_boss)();
 };
 
 // Codes that start nothing have ENEMY_NONE as their type.

@@ -28,8 +28,9 @@ void draw_core_fortress(BITMAP* sheet)
     place_outlined(sheet, art, large_enemy_cuts[L_CORE_BOSS_BODY]);
 }
 
-// A turret pod with its cannon turned towards one lower corner; drawn as
-// the game shows it, lower left of the core boss with the muzzle low right.
+// A turret pod with its cannon on its right, at its lower end or its upper
+// one: drawn as the game shows the lower pod at the lower left of the core
+// boss and the upper pod at the upper right.
 BITMAP* turret_pod(int muzzle_y, int muzzle_dir)
 {
     BITMAP* art = cell_canvas(large_enemy_cuts[L_CORE_TURRET_LOWER_LEFT].cell);
@@ -46,9 +47,9 @@ BITMAP* turret_pod(int muzzle_y, int muzzle_dir)
 void draw_core_turrets(BITMAP* sheet)
 {
     // The lower turrets fire from their lower ends, the upper ones from
-    // their upper ends; the upper cell is shown turned over.
+    // their upper ends; the cells of the other two mirror these.
     place_outlined(sheet, turret_pod(62, 1), large_enemy_cuts[L_CORE_TURRET_LOWER_LEFT]);
-    place_outlined(sheet, turret_pod(8, -1), large_enemy_cuts[L_CORE_TURRET_UPPER_LEFT]);
+    place_outlined(sheet, turret_pod(8, -1), large_enemy_cuts[L_CORE_TURRET_UPPER_RIGHT]);
 }
 
 // Orbit boss: the left of two orchid claws that close round its heart.

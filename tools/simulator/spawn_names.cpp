@@ -6,40 +6,6 @@
 
 namespace {
 
-struct TypeName {
-    const char* name;
-    EnemyTypeId type;
-};
-
-const TypeName type_names[] = {
-    {"pinwheel", ENEMY_PINWHEEL},
-    {"beamer", ENEMY_BEAMER},
-    {"dart", ENEMY_DART},
-    {"scatter_gunship", ENEMY_SCATTER_GUNSHIP},
-    {"twin_gunship", ENEMY_TWIN_GUNSHIP},
-    {"pod", ENEMY_POD},
-    {"big_pod", ENEMY_BIG_POD},
-    {"swooper", ENEMY_SWOOPER},
-    {"diver", ENEMY_DIVER},
-    {"crossfire", ENEMY_CROSSFIRE},
-    {"heavy_gunship", ENEMY_HEAVY_GUNSHIP},
-    {"boss_core", BOSS_CORE},
-    {"flapper", ENEMY_FLAPPER},
-    {"trident", ENEMY_TRIDENT},
-    {"starburst", ENEMY_STARBURST},
-    {"quad_gun", ENEMY_QUAD_GUN},
-    {"scatterer", ENEMY_SCATTERER},
-    {"curler", ENEMY_CURLER},
-    {"twin_flapper", ENEMY_TWIN_FLAPPER},
-    {"flapper_gunner", ENEMY_FLAPPER_GUNNER},
-    {"boss_orbit", BOSS_ORBIT},
-    {"rotor", ENEMY_ROTOR},
-    {"boss_swap", BOSS_SWAP},
-    {"mine", ENEMY_MINE},
-    {"boss_carrier", BOSS_CARRIER},
-    {"escort", ENEMY_ESCORT},
-};
-
 std::optional<int> whole_number(const std::string& text)
 {
     char* end = nullptr;
@@ -51,14 +17,12 @@ std::optional<int> whole_number(const std::string& text)
 
 std::optional<EnemyTypeId> type_from(const std::string& text)
 {
-    for (const TypeName& t : type_names)
-        if (text == t.name)
-            return t.type;
+    for (int type = 0; type < ENEMY_TYPE_COUNT; type++)
+        if (spawnable_enemy_type(type) && text == enemy_types[type].name)
+            return static_cast<EnemyTypeId>(type);
     const std::optional<int> number = whole_number(text);
-    if (number)
-        for (const TypeName& t : type_names)
-            if (t.type == *number)
-                return t.type;
+    if (number && spawnable_enemy_type(*number))
+        return static_cast<EnemyTypeId>(*number);
     return std::nullopt;
 }
 
@@ -85,10 +49,12 @@ std::optional<SpawnRequest> parse_spawn(const std::string& text)
 std::string spawn_type_names()
 {
     std::string names;
-    for (const TypeName& t : type_names) {
+    for (int type = 0; type < ENEMY_TYPE_COUNT; type++) {
+        if (!spawnable_enemy_type(type))
+            continue;
         if (!names.empty())
             names += ' ';
-        names += t.name;
+        names += enemy_types[type].name;
     }
     return names;
 }

@@ -1,6 +1,7 @@
 #include "stress_load.h"
 
 #include "stages/enemy_spawns.h"
+#include "stages/wave_codes.h"
 
 #include "core/world.h"
 #include "enemies/enemies.h"
@@ -10,7 +11,9 @@
 #include "projectiles/player_bullets.h"
 #include "projectiles/seekers.h"
 
+#include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -18,14 +21,19 @@ namespace {
 constexpr int MARGIN = 16;
 constexpr int FULL_TURN = 1024;
 
-// The enemies the stage script sends; the bosses and what they bring along
-// (escorts, mines) need a boss on the field.
-constexpr EnemyTypeId ordinary_enemies[] = {
-    ENEMY_PINWHEEL,     ENEMY_BEAMER,    ENEMY_DART,     ENEMY_SCATTER_GUNSHIP, ENEMY_TWIN_GUNSHIP,
-    ENEMY_POD,          ENEMY_BIG_POD,   ENEMY_SWOOPER,  ENEMY_DIVER,           ENEMY_CROSSFIRE,
-    ENEMY_HEAVY_GUNSHIP, ENEMY_FLAPPER,  ENEMY_TRIDENT,  ENEMY_STARBURST,       ENEMY_QUAD_GUN,
-    ENEMY_SCATTERER,    ENEMY_CURLER,    ENEMY_TWIN_FLAPPER, ENEMY_FLAPPER_GUNNER, ENEMY_ROTOR,
-};
+// The enemies the stage script sends, in type order; the bosses and what
+// they bring along (escorts, mines) need a boss on the field.
+std::vector<EnemyTypeId> ordinary_enemies()
+{
+    std::vector<EnemyTypeId> types;
+    for (int type = 0; type < ENEMY_TYPE_COUNT; type++) {
+        const bool sent = std::any_of(std::begin(wave_kinds), std::end(wave_kinds),
+                                      [&](const WaveKind& kind) { return kind.type == type; });
+        if (sent && type != ENEMY_NONE && !enemy_types[type].spawn_boss)
+            types.push_back(static_cast<EnemyTypeId>(type));
+    }
+    return types;
+}
 
 // The bullets made by the plain creator; arrows, balls, darts and stars
 // have their own.
@@ -75,8 +83,9 @@ int StressLoad::y_inside()
 
 void StressLoad::fill_enemies(int side)
 {
+    static const std::vector<EnemyTypeId> types = ordinary_enemies();
     for (;;) {
-        const EnemyTypeId type = ordinary_enemies[pick(std::size(ordinary_enemies))];
+        const EnemyTypeId type = types[pick(types.size())];
         const int x = x_inside();
         const int y = y_inside();
         if (!spawn_enemy(SpawnRequest{type, side, x, y}))
