@@ -3,13 +3,13 @@
 // and the status display.
 #include "core/angles.h"
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "core/tile_map.h"
 #include "display/backdrop_drawing.h"
 #include "display/palette.h"
 #include "display/playfield.h"
 #include "display/status_display.h"
 #include "display/tile_drawing.h"
-#include "player/player.h"
 #include "sprites/sprite_preparation.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 #include "display/hit_test.h"
 
+#include "core/player_state.h"
 #include "display/palette.h"
 #include "display/playfield.h"
-#include "player/player.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "display/effect_drawing.h"
-#include "player/pickups.h"
+#include "projectiles/pickups.h"
 #include "sprites/sprite_sets.h"
 
 #include <algorithm>

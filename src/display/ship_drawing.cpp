@@ -2,9 +2,9 @@
 
 #include "core/angles.h"
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "core/random.h"
 #include "display/effect_drawing.h"
-#include "player/player.h"
 #include "sprites/sprite_sets.h"
 
 #include <algorithm>

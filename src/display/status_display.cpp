@@ -1,11 +1,11 @@
 #include "display/status_display.h"
 
 #include "core/game_state.h"
+#include "core/player_state.h"
+#include "core/weapon_kind.h"
 #include "display/effect_drawing.h"
 #include "display/playfield.h"
 #include "enemies/boss_state.h"
-#include "player/player.h"
-#include "player/weapon_kinds.h"
 
 #include <allegro.h>
 

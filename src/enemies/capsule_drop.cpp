@@ -1,6 +1,6 @@
 #include "enemies/capsule_drop.h"
 
-#include "player/pickups.h"
+#include "projectiles/pickups.h"
 
 // With four capsules already drifting in the side, this one is lost.
 void drop_capsule(int side, int kind, int x, int y)

@@ -2,11 +2,11 @@
 
 #include "core/angles.h"
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "core/random.h"
 #include "enemies/boss_state.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_movement.h"
-#include "player/player.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
 #include "sound/effects.h"

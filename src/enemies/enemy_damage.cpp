@@ -1,13 +1,13 @@
 #include "enemies/enemy_damage.h"
 
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "core/random.h"
+#include "core/weapon_kind.h"
 #include "enemies/boss_behaviours.h"
 #include "enemies/boss_state.h"
 #include "enemies/capsule_drop.h"
 #include "enemies/enemies.h"
-#include "player/player.h"
-#include "player/weapon_kinds.h"
 #include "projectiles/player_bullets.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "enemies/enemy_movement.h"
 
 #include "core/angles.h"
+#include "core/player_state.h"
 #include "enemies/enemies.h"
-#include "player/player.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 #include "core/angles.h"
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "core/random.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_behaviours.h"
 #include "enemies/enemy_guns.h"
 #include "enemies/enemy_movement.h"
-#include "player/player.h"
 #include "projectiles/clouds.h"
 #include "sound/effects.h"
 

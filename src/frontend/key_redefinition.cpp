@@ -1,12 +1,12 @@
 #include "frontend/key_redefinition.h"
 
+#include "core/player_state.h"
 #include "display/playfield.h"
 #include "display/retrace.h"
 #include "frontend/held_keys.h"
 #include "frontend/menu_state.h"
 #include "game/game_loop.h"
 #include "game/settings.h"
-#include "player/player.h"
 
 #include <allegro.h>
 

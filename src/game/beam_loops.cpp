@@ -1,6 +1,6 @@
 #include "game/beam_loops.h"
 
-#include "player/player.h"
+#include "core/player_state.h"
 #include "projectiles/enemy_bullets.h"
 #include "sound/effects.h"
 #include "sound/sample_output.h"

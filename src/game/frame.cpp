@@ -1,9 +1,14 @@
 #include "game/frame.h"
 
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "display/backdrop_drawing.h"
+#include "display/cloud_drawing.h"
+#include "display/enemy_bullet_drawing.h"
 #include "display/enemy_drawing.h"
 #include "display/hit_test.h"
+#include "display/pickup_drawing.h"
+#include "display/player_bullet_drawing.h"
 #include "display/playfield.h"
 #include "display/retrace.h"
 #include "display/ship_drawing.h"
@@ -11,11 +16,6 @@
 #include "display/status_display.h"
 #include "display/tile_drawing.h"
 #include "game/ship_loss.h"
-#include "player/player.h"
-#include "display/cloud_drawing.h"
-#include "display/enemy_bullet_drawing.h"
-#include "display/pickup_drawing.h"
-#include "display/player_bullet_drawing.h"
 
 namespace {
 

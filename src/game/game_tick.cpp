@@ -4,15 +4,15 @@
 #include "core/tile_map.h"
 #include "display/backdrop_scroll.h"
 #include "enemies/run_enemies.h"
+#include "game/beam_loops.h"
 #include "game/new_game.h"
 #include "player/controls.h"
-#include "player/pickups.h"
 #include "player/player_tick.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
+#include "projectiles/pickups.h"
 #include "projectiles/player_bullets.h"
 #include "sound/ambience.h"
-#include "game/beam_loops.h"
 #include "stages/stage_script.h"
 
 namespace {

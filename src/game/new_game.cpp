@@ -1,18 +1,18 @@
 #include "game/new_game.h"
 
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "core/tile_map.h"
 #include "core/world.h"
 #include "display/backdrop_scroll.h"
 #include "display/playfield.h"
 #include "enemies/boss_state.h"
 #include "enemies/enemies.h"
+#include "game/beam_loops.h"
 #include "game/entity_tables.h"
-#include "player/player.h"
 #include "projectiles/enemy_bullets.h"
 #include "projectiles/player_bullets.h"
 #include "sound/ambience.h"
-#include "game/beam_loops.h"
 #include "stages/stage_script.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "core/crc32.h"
 #include "core/file_replacement.h"
 #include "core/plain_file.h"
+#include "core/weapon_kind.h"
 #include "display/backdrop_scroll.h"
 #include "game/settings.h"
-#include "player/pickups.h"
 
 #include <cstdint>
 

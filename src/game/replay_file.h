@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "core/random.h"
 #include "game/scenario.h"
 #include "player/held_actions.h"
-#include "player/player.h"
 #include "sound/ambience_tables.h"
 
 #include <array>

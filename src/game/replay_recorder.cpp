@@ -1,8 +1,8 @@
 #include "game/replay_recorder.h"
 
+#include "core/player_state.h"
 #include "game/state_report.h"
 #include "player/control_source.h"
-#include "player/player.h"
 
 #include <algorithm>
 

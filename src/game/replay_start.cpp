@@ -1,9 +1,9 @@
 #include "game/replay_start.h"
 
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "display/backdrop_scroll.h"
 #include "game/game_version.h"
-#include "player/player.h"
 #include "sound/ambience.h"
 #include "sound/sample_output.h"
 #include "sound/sound_init.h"

@@ -1,6 +1,6 @@
 #include "game/scenario.h"
 
-#include "player/player.h"
+#include "core/player_state.h"
 
 #include <algorithm>
 

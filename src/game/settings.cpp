@@ -3,10 +3,10 @@
 #include "core/file_replacement.h"
 #include "core/game_state.h"
 #include "core/plain_file.h"
+#include "core/player_state.h"
 #include "core/random.h"
 #include "core/settings_text.h"
 #include "display/retrace.h"
-#include "player/player.h"
 
 #include <allegro.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/player_state.h"
 #include "core/settings_file.h"
-#include "player/player.h"
 
 #include <string>
 

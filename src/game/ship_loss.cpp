@@ -2,10 +2,10 @@
 
 #include "core/angles.h"
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "core/random.h"
 #include "core/scatter.h"
 #include "game/new_game.h"
-#include "player/player.h"
 #include "projectiles/clouds.h"
 #include "sound/effects.h"
 

@@ -3,12 +3,12 @@
 #include "core/angles.h"
 #include "core/fatal_error.h"
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "display/playfield.h"
 #include "game/game_folders.h"
 #include "game/game_loop.h"
 #include "game/prepare_graphics.h"
 #include "game/settings.h"
-#include "player/player.h"
 #include "sound/sound_init.h"
 
 #include <allegro.h>

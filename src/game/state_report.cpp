@@ -1,11 +1,11 @@
 #include "game/state_report.h"
 
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "core/state_hash.h"
 #include "core/tile_map.h"
 #include "display/backdrop_scroll.h"
 #include "game/entity_tables.h"
-#include "player/player.h"
 #include "sound/ambience.h"
 
 namespace {

@@ -1,8 +1,10 @@
-#include "player/pickups.h"
+#include "player/capsule_collection.h"
 
+#include "core/player_state.h"
 #include "core/random.h"
-#include "player/player.h"
+#include "player/weapon_kinds.h"
 #include "projectiles/clouds.h"
+#include "projectiles/pickups.h"
 #include "sound/effects.h"
 
 #include <cstdlib>

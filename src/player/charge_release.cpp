@@ -1,10 +1,10 @@
 #include "player/weapons.h"
 
 #include "core/angles.h"
+#include "core/player_state.h"
 #include "enemies/enemies.h"
 #include "enemies/target_distances.h"
 #include "player/controls.h"
-#include "player/player.h"
 #include "projectiles/player_bullets.h"
 #include "projectiles/seekers.h"
 #include "sound/effects.h"

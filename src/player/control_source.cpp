@@ -1,6 +1,6 @@
 #include "player/control_source.h"
 
-#include "player/player.h"
+#include "core/player_state.h"
 
 #include <allegro.h>
 

@@ -1,7 +1,7 @@
 #include "player/controls.h"
 
+#include "core/player_state.h"
 #include "player/control_source.h"
-#include "player/player.h"
 #include "player/weapons.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/player.h"
+#include "core/player_state.h"
 #include "projectiles/clouds.h"
 
 #include <cstdlib>

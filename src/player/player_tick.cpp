@@ -1,8 +1,8 @@
 #include "player/player_tick.h"
 
+#include "core/player_state.h"
 #include "core/random.h"
-#include "player/pickups.h"
-#include "player/player.h"
+#include "player/capsule_collection.h"
 #include "projectiles/beam_and_lightning.h"
 #include "projectiles/clouds.h"
 

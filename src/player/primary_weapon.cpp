@@ -1,11 +1,11 @@
 #include "player/weapons.h"
 
 #include "core/angles.h"
+#include "core/player_state.h"
 #include "core/random.h"
 #include "enemies/enemies.h"
 #include "enemies/target_distances.h"
 #include "player/guns.h"
-#include "player/player.h"
 #include "player/weapon_fire.h"
 #include "player/weapon_kinds.h"
 #include "projectiles/player_bullets.h"

@@ -1,8 +1,8 @@
 #include "player/weapons.h"
 
+#include "core/player_state.h"
 #include "core/random.h"
 #include "player/guns.h"
-#include "player/player.h"
 #include "player/weapon_fire.h"
 #include "player/weapon_kinds.h"
 #include "projectiles/player_bullets.h"

@@ -1,16 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
-// A capsule's kind, which becomes the kind of the weapon it arms: each kind
-// fires one way from the primary weapon and another from the secondary.
-enum WeaponKind : int32_t {
-    WEAPON_TWIN_AND_HEAVY = 0,
-    WEAPON_BEAM_AND_LIGHTNING = 1,
-    WEAPON_RINGS_AND_BOMB = 2,
-    WEAPON_AIMED_AND_STREAM = 3,
-};
-constexpr int WEAPON_KINDS = WEAPON_AIMED_AND_STREAM + 1;
+#include "core/weapon_kind.h"
 
 // What a kind does in play; its pictures are drawn apart from this.
 struct WeaponKindRow {

@@ -1,10 +1,10 @@
 #include "projectiles/beam_and_lightning.h"
 
+#include "core/player_state.h"
 #include "core/random.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_damage.h"
 #include "player/guns.h"
-#include "player/player.h"
 #include "projectiles/clouds.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "projectiles/seekers.h"
 
 #include "core/angles.h"
+#include "core/player_state.h"
 #include "core/random.h"
 #include "core/slot_tables.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_damage.h"
 #include "enemies/target_distances.h"
-#include "player/player.h"
 #include "projectiles/clouds.h"
 
 #include <cmath>

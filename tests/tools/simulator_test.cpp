@@ -8,9 +8,9 @@
 #include "enemies/enemies.h"
 #include "game/game_version.h"
 #include "game/replay_file.h"
-#include "player/pickups.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
+#include "projectiles/pickups.h"
 #include "projectiles/player_bullets.h"
 #include "projectiles/seekers.h"
 

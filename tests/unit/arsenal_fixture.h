@@ -3,8 +3,8 @@
 #include "enemy_fixture.h"
 
 #include "player/controls.h"
-#include "player/pickups.h"
 #include "player/player_tick.h"
+#include "projectiles/pickups.h"
 #include "projectiles/player_bullets.h"
 #include "projectiles/seekers.h"
 

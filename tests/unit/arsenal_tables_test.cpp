@@ -2,7 +2,7 @@
 // counted, cleared with the rest, and every field in the checksum.
 #include "game/entity_tables.h"
 #include "game/state_report.h"
-#include "player/pickups.h"
+#include "projectiles/pickups.h"
 #include "projectiles/player_bullets.h"
 #include "projectiles/seekers.h"
 

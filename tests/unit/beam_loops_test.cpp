@@ -1,9 +1,9 @@
 #include "sound_test_support.h"
 
-#include "game/new_game.h"
-#include "player/player.h"
-#include "projectiles/enemy_bullets.h"
+#include "core/player_state.h"
 #include "game/beam_loops.h"
+#include "game/new_game.h"
+#include "projectiles/enemy_bullets.h"
 #include "sound/effects.h"
 #include "sound/sound_init.h"
 

@@ -13,6 +13,7 @@
 
 #include "core/angles.h"
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "core/slot_tables.h"
 #include "enemies/boss_spawners.h"
 #include "enemies/boss_state.h"
@@ -21,7 +22,6 @@
 #include "game/new_game.h"
 #include "game/play_step.h"
 #include "game/scenario.h"
-#include "player/player.h"
 #include "projectiles/player_bullets.h"
 
 #include <allegro.h>

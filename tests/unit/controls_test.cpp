@@ -2,8 +2,8 @@
 // and the side swap.
 #include "player/controls.h"
 
+#include "core/player_state.h"
 #include "game/settings.h"
-#include "player/player.h"
 #include "player/player_tick.h"
 #include "projectiles/clouds.h"
 

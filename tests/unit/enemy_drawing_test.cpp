@@ -3,6 +3,7 @@
 // engine glows and the gunner's freshest wing beat, never its body.
 #include "core/angles.h"
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "display/enemy_drawing.h"
 #include "display/hit_test.h"
 #include "display_fixture.h"
@@ -11,7 +12,6 @@
 #include "game/frame.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
-#include "player/player.h"
 #include "sprite_test_support.h"
 #include "sprites/sprite_sets.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/angles.h"
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "enemies/enemies.h"
-#include "player/player.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
 #include "sound/effects.h"

@@ -2,12 +2,12 @@
 // drawn for the current tick may hit the ship: the clouds and shots left
 // from the last shown frame never do, a bullet under the ship still does.
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "display_fixture.h"
 #include "game/frame.h"
 #include "game/game_tick.h"
 #include "game/new_game.h"
 #include "game/settings.h"
-#include "player/player.h"
 #include "projectiles/enemy_bullets.h"
 #include "sprite_test_support.h"
 

@@ -2,8 +2,8 @@
 // the small ship in its own playfield, nine on the large one in the other.
 #include "display/hit_test.h"
 
+#include "core/player_state.h"
 #include "display_fixture.h"
-#include "player/player.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // the pacing that keeps one held key from answering several prompts at once.
 #include "held_keys_fixture.h"
 
+#include "core/player_state.h"
 #include "frontend/key_redefinition.h"
 #include "frontend/menu_state.h"
 #include "game/settings.h"
-#include "player/player.h"
 
 namespace {
 

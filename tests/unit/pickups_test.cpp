@@ -6,6 +6,7 @@
 #include "display_fixture.h"
 #include "enemies/enemy_damage.h"
 #include "game/new_game.h"
+#include "player/capsule_collection.h"
 #include "player/weapons.h"
 
 #include <allegro.h>

@@ -4,6 +4,7 @@
 // the sound parts that ran then, and names the first place where the game
 // leaves the recorded course.
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "core/random.h"
 #include "display_fixture.h"
 #include "game/game_loop.h"
@@ -15,7 +16,6 @@
 #include "game/settings.h"
 #include "game/state_report.h"
 #include "player/control_source.h"
-#include "player/player.h"
 #include "sound/sample_output.h"
 #include "sound/sound_init.h"
 #include "sound_test_support.h"

@@ -4,11 +4,11 @@
 #include "game/settings.h"
 
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "core/settings_text.h"
 #include "display/retrace.h"
 #include "game/game_loop.h"
 #include "game/last_game.h"
-#include "player/player.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // bullet under it costs a ship on shown and hidden frames alike, and losing
 // ships runs down to the game-over countdown.
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "display/ship_drawing.h"
 #include "display_fixture.h"
 #include "game/frame.h"
 #include "game/new_game.h"
-#include "player/player.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
 #include "sprite_test_support.h"

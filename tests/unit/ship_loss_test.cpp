@@ -4,7 +4,7 @@
 #include "game/ship_loss.h"
 
 #include "core/angles.h"
-#include "player/player.h"
+#include "core/player_state.h"
 #include "projectiles/clouds.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 #include "bitmap_fixture.h"
 #include "core/data_files.h"
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "display_fixture.h"
 #include "enemies/boss_state.h"
-#include "player/player.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "core/angles.h"
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "core/random.h"
 #include "core/settings_file.h"
 #include "game/new_game.h"
@@ -12,7 +13,6 @@
 #include "game/replay_start.h"
 #include "game/scenario.h"
 #include "game/settings.h"
-#include "player/player.h"
 #include "sound/sound_init.h"
 
 #include <allegro.h>

@@ -1,11 +1,11 @@
 #include "autopilot.h"
 
+#include "core/player_state.h"
 #include "core/world.h"
 #include "enemies/boss_state.h"
 #include "enemies/enemies.h"
-#include "player/pickups.h"
-#include "player/player.h"
 #include "projectiles/enemy_bullets.h"
+#include "projectiles/pickups.h"
 
 #include <cstdlib>
 

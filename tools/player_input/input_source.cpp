@@ -1,7 +1,7 @@
 #include "input_source.h"
 
 #include "core/plain_file.h"
-#include "player/player.h"
+#include "core/player_state.h"
 
 #include <allegro.h>
 

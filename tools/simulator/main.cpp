@@ -13,10 +13,11 @@
 
 #include "core/angles.h"
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "core/random.h"
 #include "display/palette.h"
-#include "enemies/boss_state.h"
 #include "display/playfield.h"
+#include "enemies/boss_state.h"
 #include "game/game_loop.h"
 #include "game/play_step.h"
 #include "game/prepare_graphics.h"
@@ -25,7 +26,6 @@
 #include "game/scenario.h"
 #include "game/settings.h"
 #include "game/state_report.h"
-#include "player/player.h"
 
 #include <allegro.h>
 

@@ -3,7 +3,7 @@
 #include "spawn_names.h"
 
 #include "core/game_state.h"
-#include "player/pickups.h"
+#include "core/weapon_kind.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 #include "run_outcome.h"
 
 #include "core/game_state.h"
+#include "core/player_state.h"
 #include "enemies/boss_state.h"
 #include "enemies/enemies.h"
-#include "player/player.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "core/world.h"
 #include "enemies/enemies.h"
-#include "player/pickups.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
+#include "projectiles/pickups.h"
 #include "projectiles/player_bullets.h"
 #include "projectiles/seekers.h"
 

@@ -1,4 +1,4 @@
-#include "player/pickups.h"
+#include "projectiles/pickups.h"
 
 #include "core/slot_tables.h"
 

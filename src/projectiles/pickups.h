@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/entity_table.h"
+#include "core/weapon_kind.h"
 #include "core/world.h"
-#include "player/weapon_kinds.h"
 
 // Weapon capsules that destroyed carriers leave behind. They drift down
 // their playfield; the ship takes one by flying over it, in either
@@ -16,7 +16,6 @@ struct Pickup {
 };
 
 constexpr int PICKUP_SLOTS = 4;
-constexpr int MAX_WEAPON_POWER = 5;
 
 extern Pickup pickups[SIDE_COUNT][PICKUP_SLOTS];
 
@@ -28,8 +27,6 @@ void remove_pickup(int side, int slot);
 // Every capsule sinks a pixel a tick until it is 30 pixels below the
 // playfield.
 void run_pickups();
-// Takes every capsule within 18 pixels of the ship on both axes.
-void collect_pickups();
 
 // The table as set-up, checksum and reports see it.
 extern const EntityTable pickup_table;

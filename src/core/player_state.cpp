@@ -1,4 +1,4 @@
-#include "player/player.h"
+#include "core/player_state.h"
 
 Player player;
 KeyBindings bindings;
