@@ -1,7 +1,7 @@
 #include "enemies/enemies.h"
 
 #include "core/slot_tables.h"
-#include "projectiles/seeker_retarget.h"
+#include "enemies/seeker_targets.h"
 
 Enemy enemies[SIDE_COUNT][ENEMY_SLOTS];
 

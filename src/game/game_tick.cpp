@@ -7,6 +7,7 @@
 #include "game/beam_loops.h"
 #include "game/new_game.h"
 #include "player/controls.h"
+#include "player/player_shots.h"
 #include "player/player_tick.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"

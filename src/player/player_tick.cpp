@@ -2,8 +2,8 @@
 
 #include "core/player_state.h"
 #include "core/random.h"
+#include "player/beam_and_lightning.h"
 #include "player/capsule_collection.h"
-#include "projectiles/beam_and_lightning.h"
 #include "projectiles/clouds.h"
 
 namespace {

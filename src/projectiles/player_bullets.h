@@ -51,16 +51,6 @@ constexpr int RING_GROWTH_TICKS = 20;
 
 extern PlayerBullet player_bullets[SIDE_COUNT][PLAYER_BULLET_SLOTS];
 
-// What a shot does once it touches an enemy.
-enum HitMode : int32_t {
-    // It bursts and is gone.
-    HIT_AND_REMOVE = 0,
-    // It flies on through (charge wave, blast).
-    HIT_AND_PIERCE = 1,
-    // The caller decides (the bomb).
-    HIT_AND_REPORT = 2,
-};
-
 // The lowest free slot of the side with a new shot, or -1 when the side is
 // full. Speeds are left as the slot held them: the creators of angled and
 // aimed shots set them, the creator of a blast its half extents.
@@ -68,14 +58,5 @@ int create_player_bullet(int side, PlayerBulletType type, int x, int y, int para
 void remove_player_bullet(int side, int slot);
 // Frees every shot and every seeker.
 void clear_player_bullets();
-// Damages the first enemy of the side, in slot order, whose box the shot
-// touches. Returns 1 on a hit, except that a piercing shot always returns 0
-// and flies on.
-int player_bullet_hits_enemy(int side, int slot, HitMode mode);
-// The clouds where a shot that bursts on contact struck.
-void player_bullet_hit_effect(int side, int slot);
-// Moves every shot, then every seeker.
-void run_player_bullets();
-
 // The table as set-up, checksum and reports see it.
 extern const EntityTable player_bullet_table;

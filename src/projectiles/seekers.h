@@ -27,12 +27,6 @@ extern Seeker seekers[SIDE_COUNT][SEEKER_SLOTS];
 // Launches a seeker from the ship along `angle`, after `target`. Does
 // nothing, not even the launch puff, when all slots of the side fly.
 void create_seeker(int side, int angle, int target);
-void run_seeker(int side, int slot);
-// The nearest live enemy of the side becomes the target; with none left the
-// target stays as it was.
-void seeker_find_target(int side, int slot);
-// Returns 1 when the seeker struck an enemy and is gone.
-int seeker_hits_enemy(int side, int slot);
 void remove_seeker(int side, int slot);
 void clear_seekers();
 

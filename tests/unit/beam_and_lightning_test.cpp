@@ -3,8 +3,8 @@
 #include "arsenal_fixture.h"
 
 #include "game/ship_loss.h"
+#include "player/beam_and_lightning.h"
 #include "player/weapons.h"
-#include "projectiles/beam_and_lightning.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 // and when it is gone.
 #include "arsenal_fixture.h"
 
+#include "player/player_shots.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -4,6 +4,9 @@
 #include "arsenal_fixture.h"
 
 #include "enemies/enemy_damage.h"
+#include "enemies/seeker_targets.h"
+#include "player/player_shots.h"
+#include "player/seeker_flight.h"
 
 #include <gtest/gtest.h>
 

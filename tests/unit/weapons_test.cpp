@@ -3,6 +3,7 @@
 // shots, and what a swap or a full table does to them.
 #include "arsenal_fixture.h"
 
+#include "player/player_shots.h"
 #include "player/weapons.h"
 
 #include <allegro.h>

@@ -1,4 +1,4 @@
-#include "projectiles/beam_and_lightning.h"
+#include "player/beam_and_lightning.h"
 
 #include "core/player_state.h"
 #include "core/random.h"

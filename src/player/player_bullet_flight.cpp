@@ -1,7 +1,8 @@
-#include "projectiles/player_bullets.h"
+#include "player/player_shots.h"
 
 #include "core/random.h"
 #include "core/scatter.h"
+#include "player/seeker_flight.h"
 #include "projectiles/clouds.h"
 #include "projectiles/seekers.h"
 

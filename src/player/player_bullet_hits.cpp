@@ -1,4 +1,4 @@
-#include "projectiles/player_bullets.h"
+#include "player/player_shots.h"
 
 #include "core/angles.h"
 #include "core/random.h"
