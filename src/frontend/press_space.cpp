@@ -1,7 +1,6 @@
 #include "frontend/press_space.h"
 
 #include "display/splash_pictures.h"
-#include "game/game_loop.h"
 
 #include <allegro.h>
 
@@ -15,7 +14,7 @@ void press_space_screen()
             exit(0);
         if (key[KEY_SPACE])
             break;
-        wait_for_tick_dropping_backlog();
+        rest(0);
     }
     release_splash();
 }

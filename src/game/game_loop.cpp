@@ -12,40 +12,31 @@
 
 #include <allegro.h>
 
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
-#include <mutex>
 
 namespace {
 
 // Timer ticks not yet run: the timer's thread adds them, the game takes
 // them. Pacing only: no tick of the game's course depends on it but
-// whether a frame is shown, which a replay keeps. The main thread sleeps
-// on the condition until a tick comes, so waiting costs no time of a core.
-std::mutex tick_mutex;
-std::condition_variable tick_arrived;
-uint8_t pending_ticks = 0;
+// whether a frame is shown, which a replay keeps.
+std::atomic<uint8_t> pending_ticks{0};
 
 } // namespace
 
 void logic_tick()
 {
-    {
-        const std::lock_guard<std::mutex> lock(tick_mutex);
-        pending_ticks++;
-    }
-    tick_arrived.notify_one();
+    pending_ticks++;
 }
 END_OF_FUNCTION(logic_tick)
 
 namespace {
 
-// Returns holding the lock, with at least one tick pending.
-std::unique_lock<std::mutex> wait_for_pending_tick()
+// Spins until the timer has delivered a tick; yields the core meanwhile.
+void wait_for_pending_tick()
 {
-    std::unique_lock<std::mutex> lock(tick_mutex);
-    tick_arrived.wait(lock, [] { return pending_ticks != 0; });
-    return lock;
+    while (pending_ticks == 0)
+        rest(0);
 }
 
 // The game being played, kept as it goes.
@@ -65,32 +56,20 @@ ControlKeys keyboard_keeping_game_on_escape()
 
 void wait_for_next_tick()
 {
-    const std::unique_lock<std::mutex> lock = wait_for_pending_tick();
+    wait_for_pending_tick();
     pending_ticks--;
 }
 
 void wait_for_tick_dropping_backlog()
 {
-    const std::unique_lock<std::mutex> lock = wait_for_pending_tick();
-    pending_ticks = 0;
-}
-
-bool tick_pending()
-{
-    const std::lock_guard<std::mutex> lock(tick_mutex);
-    return pending_ticks != 0;
-}
-
-void forget_pending_ticks()
-{
-    const std::lock_guard<std::mutex> lock(tick_mutex);
+    wait_for_pending_tick();
     pending_ticks = 0;
 }
 
 void set_up_game_from_menu()
 {
     game.stage = game.start_stage;
-    forget_pending_ticks();
+    pending_ticks = 0;
     new_game();
 }
 
@@ -114,7 +93,7 @@ void run_game(ReplayRecorder& recorder)
         // A tick whose logic ends before the next timer tick is shown.
         bool shown = false;
         const TickResult tick = play_step([&] {
-            shown = !tick_pending();
+            shown = pending_ticks == 0;
             return shown;
         });
         recorder.tick_done(shown);
