@@ -1,6 +1,7 @@
 #include "frontend/press_space.h"
 
 #include "display/splash_pictures.h"
+#include "game/game_loop.h"
 
 #include <allegro.h>
 
@@ -14,7 +15,7 @@ void press_space_screen()
             exit(0);
         if (key[KEY_SPACE])
             break;
-        rest(0);
+        wait_for_tick_dropping_backlog();
     }
     release_splash();
 }

@@ -12,31 +12,40 @@
 
 #include <allegro.h>
 
-#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 namespace {
 
 // Timer ticks not yet run: the timer's thread adds them, the game takes
 // them. Pacing only: no tick of the game's course depends on it but
-// whether a frame is shown, which a replay keeps.
-std::atomic<uint8_t> pending_ticks{0};
+// whether a frame is shown, which a replay keeps. The main thread sleeps
+// on the condition until a tick comes, so waiting costs no time of a core.
+std::mutex tick_mutex;
+std::condition_variable tick_arrived;
+uint8_t pending_ticks = 0;
 
 } // namespace
 
 void logic_tick()
 {
-    pending_ticks++;
+    {
+        const std::lock_guard<std::mutex> lock(tick_mutex);
+        pending_ticks++;
+    }
+    tick_arrived.notify_one();
 }
 END_OF_FUNCTION(logic_tick)
 
 namespace {
 
-// Spins until the timer has delivered a tick; yields the core meanwhile.
-void wait_for_pending_tick()
+// Returns holding the lock, with at least one tick pending.
+std::unique_lock<std::mutex> wait_for_pending_tick()
 {
-    while (pending_ticks == 0)
-        rest(0);
+    std::unique_lock<std::mutex> lock(tick_mutex);
+    tick_arrived.wait(lock, [] { return pending_ticks != 0; });
+    return lock;
 }
 
 // The game being played, kept as it goes.
@@ -56,20 +65,32 @@ ControlKeys keyboard_keeping_game_on_escape()
 
 void wait_for_next_tick()
 {
-    wait_for_pending_tick();
+    const std::unique_lock<std::mutex> lock = wait_for_pending_tick();
     pending_ticks--;
 }
 
 void wait_for_tick_dropping_backlog()
 {
-    wait_for_pending_tick();
+    const std::unique_lock<std::mutex> lock = wait_for_pending_tick();
+    pending_ticks = 0;
+}
+
+bool tick_pending()
+{
+    const std::lock_guard<std::mutex> lock(tick_mutex);
+    return pending_ticks != 0;
+}
+
+void forget_pending_ticks()
+{
+    const std::lock_guard<std::mutex> lock(tick_mutex);
     pending_ticks = 0;
 }
 
 void set_up_game_from_menu()
 {
     game.stage = game.start_stage;
-    pending_ticks = 0;
+    forget_pending_ticks();
     new_game();
 }
 
@@ -93,7 +114,7 @@ void run_game(ReplayRecorder& recorder)
         // A tick whose logic ends before the next timer tick is shown.
         bool shown = false;
         const TickResult tick = play_step([&] {
-            shown = pending_ticks == 0;
+            shown = !tick_pending();
             return shown;
         });
         recorder.tick_done(shown);

@@ -9,6 +9,11 @@ void wait_for_next_tick();
 // Waits for the next timer tick and forgets every tick that piled up
 // meanwhile, so what is paced this way never catches up in a burst.
 void wait_for_tick_dropping_backlog();
+// Whether a timer tick came that the game has not yet taken: a frame
+// composed while one waits is late and not shown.
+bool tick_pending();
+// Drops every tick that piled up, as a new game and the end of a pause do.
+void forget_pending_ticks();
 // What starting a game from the menu does: the chosen stage, no piled-up
 // ticks, then the new game's set-up.
 void set_up_game_from_menu();
