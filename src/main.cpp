@@ -1,3 +1,5 @@
+#include "desktop/window_icon.h"
+#include "desktop/window_identity.h"
 #include "frontend/press_space.h"
 #include "frontend/title_menu.h"
 #include "game/replay_viewing.h"
@@ -21,6 +23,7 @@ const char* const usage =
 
 int main(int argc, char** argv)
 {
+    name_window_before_start(window_icon_pixmap);
     if (argc == 3 && std::strcmp(argv[1], "--replay") == 0)
         return watch_replay_file(argv[2]);
     if (argc != 1) {

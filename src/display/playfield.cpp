@@ -26,10 +26,62 @@ void create_display()
         set_clip_rect(view, 0, 0, PLAYFIELD_WIDTH - 1, PLAYFIELD_HEIGHT - 1);
 }
 
+namespace {
+
+PicturePlacement placement;
+// The enlarged picture is made in memory and reaches the screen in one
+// blit: the library tells the window only about blits, and enlarging
+// straight onto the screen leaves most of the window unrefreshed.
+BITMAP* enlarged;
+
+const char* caption;
+BITMAP* captioned;
+constexpr int CAPTION_X = 6;
+constexpr int CAPTION_Y = 6;
+
+} // namespace
+
+void place_picture(const PicturePlacement& where)
+{
+    placement = where;
+    if (enlarged)
+        destroy_bitmap(enlarged);
+    enlarged = where.scale == 1 ? nullptr
+                                : create_bitmap_ex(8, SCREEN_WIDTH * where.scale, SCREEN_HEIGHT * where.scale);
+}
+
+void enlarge_picture(BITMAP* picture, BITMAP* target)
+{
+    stretch_blit(picture, target, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 0, 0, target->w, target->h);
+}
+
+void set_frame_caption(const char* text)
+{
+    caption = text;
+    if (caption && !captioned)
+        captioned = create_bitmap_ex(8, SCREEN_WIDTH, SCREEN_HEIGHT);
+}
+
 void show_frame_buffer()
 {
-    if (display_open())
-        blit(frame_buffer, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    if (!caption) {
+        show_picture(frame_buffer);
+        return;
+    }
+    blit(frame_buffer, captioned, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    textout_ex(captioned, font, caption, CAPTION_X, CAPTION_Y, -1, -1);
+    show_picture(captioned);
+}
+
+void show_picture(BITMAP* picture)
+{
+    if (!display_open())
+        return;
+    if (enlarged) {
+        enlarge_picture(picture, enlarged);
+        picture = enlarged;
+    }
+    blit(picture, screen, 0, 0, placement.left, placement.top, picture->w, picture->h);
 }
 
 void select_stage_palette()

@@ -11,8 +11,25 @@ extern BITMAP* display[SIDE_COUNT];
 extern BITMAP* display_whole;
 
 void create_display();
-// Copies the whole frame buffer to the screen, when there is one.
+
+// Where the 640x480 picture lies on the screen: enlarged `scale` times, its
+// top left corner at (left, top).
+struct PicturePlacement {
+    int scale = 1;
+    int left = 0;
+    int top = 0;
+};
+void place_picture(const PicturePlacement& placement);
+// Enlarges a 640x480 picture to fill `target`, a whole multiple of its size.
+void enlarge_picture(BITMAP* picture, BITMAP* target);
+// Copies the whole frame buffer to the screen, when there is one, with the
+// caption in its top left corner when one is set.
 void show_frame_buffer();
+// A word shown over every frame without being drawn into the frame buffer,
+// whose last picture hidden frames draw over; nullptr for none.
+void set_frame_caption(const char* caption);
+// Shows a 640x480 picture where the frame buffer goes.
+void show_picture(BITMAP* picture);
 // Waits for the retrace, clears the screen and shows the palette of the
 // current stage.
 void select_stage_palette();

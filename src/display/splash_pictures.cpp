@@ -34,6 +34,14 @@ BITMAP* load_picture(const char* file_name, const char* name, const PictureBound
     return load_checked_picture(data_path(file_name).c_str(), name, bounds, splash_palette);
 }
 
+// Composed in the frame buffer, so that it is shown enlarged as play is.
+void show_with_notice(BITMAP* notice, int x, int y)
+{
+    blit(splash_bitmap, display_whole, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    draw_sprite(display_whole, notice, x, y);
+    show_frame_buffer();
+}
+
 } // namespace
 
 void show_splash()
@@ -42,8 +50,7 @@ void show_splash()
     BITMAP* wait = load_picture(WAIT_FILE, "wait.bmp", WAIT_BOUNDS);
     set_palette(splash_palette);
     wait_retrace();
-    blit(splash_bitmap, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    draw_sprite(screen, wait, WAIT_X, WAIT_Y);
+    show_with_notice(wait, WAIT_X, WAIT_Y);
     destroy_bitmap(wait);
 }
 
@@ -51,8 +58,7 @@ void show_press_notice()
 {
     press_bitmap = load_picture(PRESS_FILE, "press.bmp", PRESS_BOUNDS);
     wait_retrace();
-    blit(splash_bitmap, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    draw_sprite(screen, press_bitmap, PRESS_X, PRESS_Y);
+    show_with_notice(press_bitmap, PRESS_X, PRESS_Y);
 }
 
 void release_splash()

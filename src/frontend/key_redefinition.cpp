@@ -1,6 +1,7 @@
 #include "frontend/key_redefinition.h"
 
 #include "core/player_state.h"
+#include "desktop/window_events.h"
 #include "display/playfield.h"
 #include "display/retrace.h"
 #include "frontend/held_keys.h"
@@ -23,8 +24,9 @@ const int refused_keys[] = {KEY_ESC, KEY_ENTER, KEY_ENTER_PAD};
 
 // In the order of key_settings, which is the order the prompts come in.
 const char* const prompt_texts[] = {
-    "PRESS KEY FOR UP",   "PRESS KEY FOR LEFT",   "PRESS KEY FOR RIGHT",      "PRESS KEY FOR DOWN",
-    "PRESS KEY FOR FIRE", "PRESS KEY FOR CHARGE", "PRESS KEY FOR SWAP SIDES", "PRESS KEY FOR AUTOFIRE",
+    "PRESS KEY FOR UP",       "PRESS KEY FOR LEFT",   "PRESS KEY FOR RIGHT",
+    "PRESS KEY FOR DOWN",     "PRESS KEY FOR FIRE",   "PRESS KEY FOR CHARGE",
+    "PRESS KEY FOR SWAP SIDES", "PRESS KEY FOR AUTOFIRE", "PRESS KEY FOR PAUSE",
 };
 static_assert(std::size(prompt_texts) == std::size(key_settings));
 
@@ -48,22 +50,29 @@ void draw_prompt_box(const char* text)
 
 void redefine_keys()
 {
-    for (size_t i = 0; i < std::size(key_settings); i++)
-        prompt_key(prompt_texts[i], key_settings[i].binding_index);
+    for (size_t i = 0; i < std::size(key_settings); i++) {
+        // The close button leaves from the menu; the keys bound so far are
+        // kept for this run only.
+        if (!prompt_key(prompt_texts[i], key_settings[i].binding))
+            return;
+    }
     save_key_bindings();
 }
 
-void prompt_key(const char* text, int binding_index)
+bool prompt_key(const char* text, int* binding)
 {
     draw_prompt_box(text);
     wait_retrace();
     show_frame_buffer();
-    do
+    do {
         wait_for_tick_dropping_backlog();
-    while (!prompt_tick(binding_index));
+        if (close_requested())
+            return false;
+    } while (!prompt_tick(binding));
+    return true;
 }
 
-bool prompt_tick(int binding_index)
+bool prompt_tick(int* binding)
 {
     key_delay--;
     // With nothing held there is nothing to bind or refuse, so a released
@@ -77,7 +86,7 @@ bool prompt_tick(int binding_index)
     const int scancode = highest_held_key();
     if (!key_allowed(scancode))
         return false;
-    binding_at(bindings, binding_index) = scancode;
+    *binding = scancode;
     key_delay = ANSWERED_DELAY;
     return true;
 }

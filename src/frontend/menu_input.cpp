@@ -1,6 +1,7 @@
 #include "frontend/menu_input.h"
 
 #include "core/game_state.h"
+#include "desktop/gamepad.h"
 #include "frontend/held_keys.h"
 #include "frontend/menu_state.h"
 
@@ -67,38 +68,40 @@ void choose_item(const MenuActions& actions)
 
 struct MenuControl {
     std::array<int, 3> scancodes; // unused places are 0
+    bool PadState::*pad;          // the pad's direction or button that does the same
     void (*apply)(const MenuActions& actions);
 };
 
 // In the order they are tested each frame.
 const MenuControl controls[] = {
-    {{KEY_UP, KEY_8_PAD}, move_up},
-    {{KEY_DOWN, KEY_2_PAD}, move_down},
-    {{KEY_LEFT, KEY_4_PAD}, press_left},
-    {{KEY_RIGHT, KEY_6_PAD}, press_right},
-    {{KEY_ENTER, KEY_SPACE, KEY_Z}, choose_item},
+    {{KEY_UP, KEY_8_PAD}, &PadState::up, move_up},
+    {{KEY_DOWN, KEY_2_PAD}, &PadState::down, move_down},
+    {{KEY_LEFT, KEY_4_PAD}, &PadState::left, press_left},
+    {{KEY_RIGHT, KEY_6_PAD}, &PadState::right, press_right},
+    {{KEY_ENTER, KEY_SPACE, KEY_Z}, &PadState::fire, choose_item},
 };
 
-bool held(const MenuControl& control)
+bool held(const MenuControl& control, const PadState& pad)
 {
     for (int scancode : control.scancodes)
         if (scancode != 0 && key[scancode])
             return true;
-    return false;
+    return pad.*control.pad;
 }
 
 } // namespace
 
 void read_menu_keys(const MenuActions& actions)
 {
-    if (!any_key_held())
+    const PadState pad = read_pad();
+    if (!any_key_held() && !pad.any())
         key_delay = 0;
     if (key_delay != 0) {
         key_delay--;
         return;
     }
     for (const MenuControl& control : controls) {
-        if (held(control)) {
+        if (held(control, pad)) {
             key_delay = REPEAT_DELAY;
             control.apply(actions);
         }

@@ -1,5 +1,6 @@
 #include "frontend/press_space.h"
 
+#include "desktop/window_events.h"
 #include "display/splash_pictures.h"
 #include "game/game_loop.h"
 
@@ -11,7 +12,7 @@ void press_space_screen()
 {
     show_press_notice();
     for (;;) {
-        if (key[KEY_ESC])
+        if (key[KEY_ESC] || close_requested())
             exit(0);
         if (key[KEY_SPACE])
             break;

@@ -1,5 +1,6 @@
 #include "frontend/title_menu.h"
 
+#include "desktop/window_events.h"
 #include "display/playfield.h"
 #include "display/retrace.h"
 #include "frontend/key_redefinition.h"
@@ -40,6 +41,10 @@ void title_menu()
         read_menu_keys(menu_actions);
         draw_credit_bar(display_whole);
         wait_for_tick_dropping_backlog();
+        // A game or the key prompts that the close button ended come back
+        // here first.
+        if (close_requested())
+            leave();
         wait_retrace();
         show_frame_buffer();
     }

@@ -1,6 +1,8 @@
 #include "game/game_loop.h"
 
 #include "core/game_state.h"
+#include "desktop/pause.h"
+#include "desktop/window_events.h"
 #include "game/last_game.h"
 #include "game/new_game.h"
 #include "game/play_step.h"
@@ -125,7 +127,8 @@ void run_game(ReplayRecorder& recorder)
             continue;
         }
         wait_for_next_tick();
-        if (key[KEY_ESC]) {
+        // Between two ticks, where a replay cannot tell the pause was.
+        if (key[KEY_ESC] || close_requested() || (pause_asked() && !hold_pause())) {
             left = true;
             running = false;
         }

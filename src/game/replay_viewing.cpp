@@ -1,11 +1,15 @@
 #include "game/replay_viewing.h"
 
+#include "desktop/window_events.h"
+#include "display/playfield.h"
 #include "display/splash_pictures.h"
 #include "game/game_loop.h"
 #include "game/game_version.h"
 #include "game/replay_playback.h"
+#include "game/replay_viewer_keys.h"
 #include "game/startup.h"
 #include "game/beam_loops.h"
+#include "sound/sample_output.h"
 
 #include <allegro.h>
 
@@ -15,6 +19,7 @@
 namespace {
 
 constexpr int EXIT_REFUSED = 2;
+constexpr const char* REPLAY_CAPTION = "REPLAY";
 
 int refuse(const char* path, const std::string& problem)
 {
@@ -22,20 +27,32 @@ int refuse(const char* path, const std::string& problem)
     return EXIT_REFUSED;
 }
 
+// Plays up to `count` ticks; a move to the next stage ends the burst, as
+// the game waited for a fresh tick after one.
+void play_ticks(ReplayPlayback& playback, int count)
+{
+    for (int i = 0; i < count && !playback.finished(); i++)
+        if (playback.step().stage_transition)
+            return;
+}
+
 // Returns where the game left the recorded course, if it did.
 std::optional<std::string> watch(const Replay& replay)
 {
     ReplayPlayback playback(replay);
+    ReplayViewerKeys viewer;
+    set_frame_caption(REPLAY_CAPTION);
     while (!playback.finished()) {
-        const TickResult tick = playback.step();
-        if (tick.stage_transition) {
-            wait_for_tick_dropping_backlog();
-            continue;
-        }
-        wait_for_next_tick();
-        if (key[KEY_ESC])
+        const bool was_paused = viewer.paused;
+        play_ticks(playback, viewer_ticks(viewer, key[KEY_SPACE], key[KEY_RIGHT], key[KEY_STOP]));
+        if (viewer.paused != was_paused)
+            silence_samples(viewer.paused);
+        wait_for_tick_dropping_backlog();
+        if (key[KEY_ESC] || close_requested())
             break;
     }
+    set_frame_caption(nullptr);
+    silence_samples(false);
     stop_beam_loops();
     return playback.divergence();
 }

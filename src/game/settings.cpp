@@ -6,6 +6,8 @@
 #include "core/player_state.h"
 #include "core/random.h"
 #include "core/settings_text.h"
+#include "desktop/desktop_controls.h"
+#include "desktop/window_mode.h"
 #include "display/retrace.h"
 
 #include <allegro.h>
@@ -16,15 +18,16 @@
 #include <string>
 #include <vector>
 
-const KeySetting key_settings[KEY_BINDING_COUNT] = {
-    {"key_up", 2, KEY_UP},
-    {"key_left", 0, KEY_LEFT},
-    {"key_right", 1, KEY_RIGHT},
-    {"key_down", 3, KEY_DOWN},
-    {"key_fire", 4, KEY_Z},
-    {"key_charge", 6, KEY_X},
-    {"key_switch", 5, KEY_C},
-    {"key_autofire", 7, KEY_A},
+const KeySetting key_settings[KEY_SETTING_COUNT] = {
+    {"key_up", &bindings.key_up, KEY_UP},
+    {"key_left", &bindings.key_left, KEY_LEFT},
+    {"key_right", &bindings.key_right, KEY_RIGHT},
+    {"key_down", &bindings.key_down, KEY_DOWN},
+    {"key_fire", &bindings.key_fire, KEY_Z},
+    {"key_charge", &bindings.key_charge, KEY_X},
+    {"key_switch", &bindings.key_switch, KEY_C},
+    {"key_autofire", &bindings.key_autofire, KEY_A},
+    {"key_pause", &desktop_controls.key_pause, KEY_P},
 };
 
 namespace {
@@ -57,7 +60,7 @@ std::vector<SettingValue> changed_settings()
             values.push_back({high_score_keys[d], game.high_scores[d]});
     if (bindings_changed)
         for (const KeySetting& setting : key_settings)
-            values.push_back({setting.name, binding_at(bindings, setting.binding_index)});
+            values.push_back({setting.name, *setting.binding});
     return values;
 }
 
@@ -117,14 +120,36 @@ int read_game_settings()
     return get_config_int(SETTINGS_SECTION, "Windowed", 0);
 }
 
+int read_window_scale()
+{
+    return get_config_int(SETTINGS_SECTION, "WindowScale", AUTOMATIC_SCALE);
+}
+
+void read_pad_buttons()
+{
+    const struct {
+        const char* name;
+        int DesktopControls::*button;
+    } buttons[] = {
+        {"joy_fire", &DesktopControls::joy_fire},         {"joy_charge", &DesktopControls::joy_charge},
+        {"joy_switch", &DesktopControls::joy_switch},     {"joy_autofire", &DesktopControls::joy_autofire},
+        {"joy_pause", &DesktopControls::joy_pause},
+    };
+    for (const auto& setting : buttons) {
+        const int fallback = default_desktop_controls.*setting.button;
+        const int button = get_config_int(SETTINGS_SECTION, setting.name, fallback);
+        desktop_controls.*setting.button = button >= 0 && button < MAX_JOYSTICK_BUTTONS ? button : fallback;
+    }
+}
+
 void read_key_bindings()
 {
     for (const KeySetting& setting : key_settings)
-        binding_at(bindings, setting.binding_index) = setting.default_scancode;
+        *setting.binding = setting.default_scancode;
     for (const KeySetting& setting : key_settings) {
         const int scancode = get_config_int(SETTINGS_SECTION, setting.name, setting.default_scancode);
         if (bindable(scancode))
-            binding_at(bindings, setting.binding_index) = scancode;
+            *setting.binding = scancode;
     }
 }
 

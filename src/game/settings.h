@@ -13,12 +13,14 @@ constexpr int LAST_BINDABLE_SCANCODE = 126;
 
 struct KeySetting {
     const char* name;
-    int binding_index; // storage order of KeyBindings
+    int* binding;
     int default_scancode;
 };
 
+// The game's eight actions, then the pause.
+constexpr int KEY_SETTING_COUNT = KEY_BINDING_COUNT + 1;
 // In the order the key redefinition prompts for them and writes them back.
-extern const KeySetting key_settings[KEY_BINDING_COUNT];
+extern const KeySetting key_settings[KEY_SETTING_COUNT];
 
 // Chooses the settings file that the reads below read and every save
 // writes; "" chooses none: every setting takes its default and nothing is
@@ -32,7 +34,12 @@ std::string path_beside_settings(const char* file_name);
 // Reads "Seed", "vsync" and the three high scores, seeds the random
 // generator, and returns the "Windowed" setting.
 int read_game_settings();
-// Defaults first, then the eight key settings; a value that is no bindable
+// "WindowScale": 0 chooses the largest factor that fits the desktop.
+int read_window_scale();
+// The pad's buttons: "joy_fire", "joy_charge", "joy_switch", "joy_autofire"
+// and "joy_pause"; a negative number keeps the default.
+void read_pad_buttons();
+// Defaults first, then the key settings; a value that is no bindable
 // scancode keeps the action's default.
 void read_key_bindings();
 

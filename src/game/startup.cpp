@@ -4,6 +4,10 @@
 #include "core/fatal_error.h"
 #include "core/game_state.h"
 #include "core/player_state.h"
+#include "desktop/gamepad.h"
+#include "desktop/window_events.h"
+#include "desktop/window_identity.h"
+#include "desktop/window_mode.h"
 #include "display/playfield.h"
 #include "game/game_folders.h"
 #include "game/game_loop.h"
@@ -24,6 +28,7 @@ void start_library()
 {
     if (allegro_init() != 0)
         fatal_error("Failed to initialise Allegro! This isn't going to work, sorry.");
+    title_window();
     use_game_folders();
     install_keyboard();
     install_timer();
@@ -39,14 +44,16 @@ void init_game()
     set_color_depth(COLOUR_DEPTH);
 
     const int windowed = read_game_settings();
-    const int mode = windowed ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN;
-    if (set_gfx_mode(mode, SCREEN_WIDTH, SCREEN_HEIGHT, 0, 0) != 0)
+    if (!open_game_display(windowed != 0, read_window_scale()))
         fatal_error("Unable to set 640x480 display mode\n%s\n", allegro_error);
+    watch_window_events();
+    start_gamepad();
 
     init_trig_tables();
     prepare_graphics();
     init_sound();
     read_key_bindings();
+    read_pad_buttons();
 
     player.alive = 1;
     game.start_stage = 1;

@@ -1,6 +1,7 @@
 #include "player/control_source.h"
 
 #include "core/player_state.h"
+#include "desktop/gamepad.h"
 
 #include <allegro.h>
 
@@ -13,6 +14,8 @@ ControlKeys keyboard_control_keys()
     for (int action = 0; action < KEY_BINDING_COUNT; action++)
         if (key[binding_at(bindings, action)])
             keys.held |= 1u << action;
+    // The pad stands in for the keys, and is kept in a replay as they are.
+    keys.held |= pad_held_actions();
     keys.escape = key[KEY_ESC] != 0;
     return keys;
 }

@@ -9,6 +9,15 @@ constexpr int NO_MIDI_VOICES = 0;
 constexpr int FULL_DIGITAL_VOLUME = 255;
 constexpr int SILENT_MIDI_VOLUME = 0;
 
+} // namespace
+
+void silence_samples(bool silent)
+{
+    set_volume(silent ? 0 : FULL_DIGITAL_VOLUME, SILENT_MIDI_VOLUME);
+}
+
+namespace {
+
 bool start_library_driver()
 {
     reserve_voices(SAMPLE_VOICES, NO_MIDI_VOICES);

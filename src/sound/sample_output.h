@@ -27,3 +27,8 @@ struct SampleOutput {
 
 // Starts as the library's own player.
 extern SampleOutput sample_output;
+
+// Mutes every voice, the looping ones included, and gives them back their
+// sound: a pause holds the whole mix at once without the game's own sound
+// state, which its course covers, knowing.
+void silence_samples(bool silent);

@@ -1,6 +1,7 @@
 #include "game_session.h"
 
 #include "game_screens.h"
+#include "window_close.h"
 
 #include "display/palette.h"
 #include "frontend/menu_state.h"
@@ -59,7 +60,7 @@ void GameSession::SetUp()
     // Without -noreset the server starts over whenever its last client
     // leaves, as the readiness probe below does, and refuses the game if it
     // connects in the middle of that.
-    server_ = spawn({"Xvfb", display_, "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset"}, {}, "");
+    server_ = spawn({"Xvfb", display_, "-screen", "0", screen_geometry(), "-nolisten", "tcp", "-noreset"}, {}, "");
     for (int attempt = 0; attempt < 100; attempt++) {
         if (!run_and_capture({"xdotool", "getdisplaygeometry"}, {"DISPLAY=" + display_}).empty())
             return;
@@ -190,6 +191,29 @@ bool GameSession::start_playing(int stage)
     }
     const RGB* palette = palettes[stage_row(stage)].data();
     return press_until("Return", [palette](const Screenshot& shot) { return showing_play(shot, palette); });
+}
+
+std::string GameSession::run_x_tool(const std::vector<std::string>& argv)
+{
+    return run_and_capture(argv, environment());
+}
+
+std::string GameSession::game_window(std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::istringstream found(run_x_tool({"xdotool", "search", "--classname", "vorantine"}));
+        std::string window;
+        if (found >> window)
+            return window;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return "";
+}
+
+void GameSession::press_close_button(const std::string& window)
+{
+    send_delete_window(display_, std::stoul(window));
 }
 
 std::string GameSession::messages()

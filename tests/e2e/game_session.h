@@ -59,6 +59,18 @@ protected:
     std::filesystem::path work_directory() const { return work_dir_; }
     std::string read_settings_file();
 
+    // The X server's screen, WIDTHxHEIGHTxDEPTH; a fixture for a larger
+    // desktop gives its own.
+    virtual std::string screen_geometry() const { return "640x480x24"; }
+    // Runs an X tool (xdotool, xprop, xwininfo) on the session's display and
+    // returns what it printed.
+    std::string run_x_tool(const std::vector<std::string>& argv);
+    // The game's window, found by its class, or "" when none shows in time.
+    std::string game_window(std::chrono::milliseconds timeout = std::chrono::seconds(15));
+    // Asks the window to close as a window manager's close button does: a
+    // WM_DELETE_WINDOW message.
+    void press_close_button(const std::string& window);
+
 private:
     std::vector<std::string> environment() const;
 

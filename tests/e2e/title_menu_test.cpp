@@ -1,6 +1,6 @@
 // The title menu in the real window: its panels and scores, moving the
 // highlight and changing difficulty and stage with real key presses, the
-// eight key prompts, starting a game, and leaving with EXIT, after which
+// key prompts (the eight actions, then pause), starting a game, and leaving with EXIT, after which
 // init.txt holds the new bindings and the scores.
 #include "game_screens.h"
 #include "game_session.h"
@@ -215,16 +215,16 @@ TEST_F(TitleMenu, SetControlsPromptsForEveryKeyAndSavesThemAtOnceWithTheScoresKe
     const Answer answers[] = {
         {"i", "PRESS KEY FOR LEFT"},   {"j", "PRESS KEY FOR RIGHT"},      {"l", "PRESS KEY FOR DOWN"},
         {"k", "PRESS KEY FOR FIRE"},   {"s", "PRESS KEY FOR CHARGE"},     {"d", "PRESS KEY FOR SWAP SIDES"},
-        {"f", "PRESS KEY FOR AUTOFIRE"},
+        {"f", "PRESS KEY FOR AUTOFIRE"}, {"f", "PRESS KEY FOR PAUSE"},
     };
     for (const Answer& answer : answers)
         step(answer.x_key, prompt(answer.next_prompt), answer.next_prompt);
     // The same key may serve two actions.
-    move_to("f", MENU_SET_CONTROLS);
+    move_to("h", MENU_SET_CONTROLS);
 
     const char* const saved[] = {"key_up = 9",     "key_left = 10",  "key_right = 12",   "key_down = 11",
                                  "key_fire = 19",  "key_charge = 4", "key_switch = 6",   "key_autofire = 6",
-                                 "Hscore0 = 250",  "Hscore2 = 7000", "Windowed = 1"};
+                                 "key_pause = 8",  "Hscore0 = 250",  "Hscore2 = 7000",   "Windowed = 1"};
     for (const char* line : saved)
         expect_setting(line);
     // Closing the terminal the game runs in loses nothing.
@@ -241,7 +241,7 @@ TEST_F(TitleMenu, KeysThatCannotBeSavedAreReportedOnTheMenuAndTheFileIsKept)
     std::filesystem::permissions(run_directory() / "init.txt", std::filesystem::perms::owner_read);
     open_menu();
     open_key_prompts();
-    for (const char* x_key : {"i", "j", "l", "k", "s", "d", "f"}) {
+    for (const char* x_key : {"i", "j", "l", "k", "s", "d", "f", "h"}) {
         press(x_key, TAP_MS);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }

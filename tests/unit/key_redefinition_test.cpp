@@ -3,13 +3,14 @@
 #include "held_keys_fixture.h"
 
 #include "core/player_state.h"
+#include "desktop/desktop_controls.h"
 #include "frontend/key_redefinition.h"
 #include "frontend/menu_state.h"
 #include "game/settings.h"
 
 namespace {
 
-constexpr int FIRE = 4; // storage index of key_fire
+int* const FIRE = &bindings.key_fire;
 constexpr int UNBOUND = 0;
 constexpr int NEVER = 0;
 
@@ -19,16 +20,18 @@ protected:
     {
         HeldKeys::SetUp();
         saved_bindings = bindings;
+        saved_pause = desktop_controls.key_pause;
     }
     void TearDown() override
     {
         bindings = saved_bindings;
+        desktop_controls.key_pause = saved_pause;
         HeldKeys::TearDown();
     }
 
     // The tick (from 1) on which the prompt for `binding` is answered, or
     // NEVER within the given ticks.
-    int answer_tick(int binding, const KeyFrames& ticks)
+    int answer_tick(int* binding, const KeyFrames& ticks)
     {
         for (size_t tick = 0; tick < ticks.size(); tick++) {
             hold(ticks[tick]);
@@ -39,6 +42,7 @@ protected:
     }
 
     KeyBindings saved_bindings{};
+    int saved_pause = 0;
 };
 
 struct PromptCase {
@@ -67,7 +71,7 @@ TEST_F(KeyPrompt, BindsTheHighestHeldKeyUnlessItIsRefused)
         {"nothing held binds nothing", 0, held(40, {}), NEVER, UNBOUND},
     };
     for (const PromptCase& c : cases) {
-        binding_at(bindings, FIRE) = UNBOUND;
+        *FIRE = UNBOUND;
         key_delay = c.key_delay_before;
         EXPECT_EQ(answer_tick(FIRE, c.ticks), c.answered_on) << c.what;
         EXPECT_EQ(bindings.key_fire, c.bound) << c.what;
@@ -78,9 +82,9 @@ TEST_F(KeyPrompt, OneKeyHeldAnswersEveryPromptInTurnEveryTenTicks)
 {
     key_delay = 10; // as the menu opens the prompts
     for (const KeySetting& setting : key_settings) {
-        binding_at(bindings, setting.binding_index) = UNBOUND;
-        EXPECT_EQ(answer_tick(setting.binding_index, held(20, {KEY_M})), 10) << setting.name;
-        EXPECT_EQ(binding_at(bindings, setting.binding_index), KEY_M) << setting.name;
+        *setting.binding = UNBOUND;
+        EXPECT_EQ(answer_tick(setting.binding, held(20, {KEY_M})), 10) << setting.name;
+        EXPECT_EQ(*setting.binding, KEY_M) << setting.name;
     }
 }
 

@@ -7,6 +7,8 @@
 #include "core/player_state.h"
 #include "core/random.h"
 #include "display_fixture.h"
+#include "desktop/pause.h"
+#include "desktop/window_events.h"
 #include "game/game_loop.h"
 #include "game/game_version.h"
 #include "game/play_step.h"
@@ -93,13 +95,13 @@ protected:
         play_ticks(plan, nullptr);
     }
     // The same, kept by a recorder as the game loop keeps it.
-    static Replay record(const GamePlan& plan)
+    static Replay record(const GamePlan& plan, int pause_after_tick = 0)
     {
         choose(plan);
         ReplayRecorder recorder(replay_start_now());
         set_up_game_from_menu();
         recorder.set_up_done();
-        const bool ended = play_ticks(plan, &recorder);
+        const bool ended = play_ticks(plan, &recorder, pause_after_tick);
         return recorder.replay(ended);
     }
     static void choose(const GamePlan& plan)
@@ -108,7 +110,7 @@ protected:
         game.difficulty = plan.difficulty;
     }
     // The ticks of a game set up; returns whether it ended itself.
-    static bool play_ticks(const GamePlan& plan, ReplayRecorder* recorder)
+    static bool play_ticks(const GamePlan& plan, ReplayRecorder* recorder, int pause_after_tick = 0)
     {
         std::mt19937 input(plan.input_seed);
         for (int tick = 1; tick <= plan.ticks; tick++) {
@@ -126,8 +128,28 @@ protected:
                 recorder->tick_done(shown);
             if (!result.keep_running)
                 return true;
+            if (tick == pause_after_tick)
+                pause_between_ticks();
         }
         return false;
+    }
+
+    // A pause as the game loop holds one between two ticks, shown picture
+    // and all, with the window losing the focus in the middle of it.
+    static void pause_between_ticks()
+    {
+        key[KEY_P] = 1;
+        EXPECT_TRUE(pause_asked());
+        BITMAP* picture = create_bitmap_ex(8, SCREEN_WIDTH, SCREEN_HEIGHT);
+        draw_paused_picture(picture);
+        destroy_bitmap(picture);
+        key[KEY_P] = 0;
+        EXPECT_EQ(pause_tick(), PauseTick::HOLD);
+        on_focus_lost();
+        EXPECT_EQ(pause_tick(), PauseTick::HOLD);
+        key[KEY_P] = 1;
+        EXPECT_EQ(pause_tick(), PauseTick::RESUME);
+        key[KEY_P] = 0;
     }
 
     // Plays a replay to its end or to where it leaves its course.
@@ -163,6 +185,18 @@ TEST_F(Replays, AGamePlaysAgainWhateverTheProgramPlayedBeforeIt)
     const ReplayReading reading = decode_replay(encode_replay(kept), kept.start.game_version);
     ASSERT_TRUE(reading.replay) << reading.problem;
     EXPECT_EQ(play_back(*reading.replay), std::nullopt);
+}
+
+TEST_F(Replays, APausedGameKeepsTheReplayOfTheSameGamePlayedWithoutAPause)
+{
+    const GamePlan plan{1, 1, 400, 8, 3};
+    const Replay straight = record(plan);
+    // The same start: what a new game takes over from the last one.
+    restore_replay_start(straight.start);
+    const Replay paused = record(plan, 173);
+    EXPECT_EQ(encode_replay(paused), encode_replay(straight));
+    play({1, 0, 90, 9, 2});
+    EXPECT_EQ(play_back(paused), std::nullopt);
 }
 
 TEST_F(Replays, AProgramQuitMidTickKeepsTheGameToItsLastChecksum)

@@ -8,6 +8,9 @@
 #include "display/palette.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -92,12 +95,82 @@ RgbaImage averaged(BITMAP* art, const RGB* palette, int size)
     return image;
 }
 
+// The window manager shows the window's icon small, beside the title and
+// in the task switcher.
+constexpr int WINDOW_ICON_SIZE = 48;
+// A pixel less than half covered is left out of the window icon, which has
+// no partial transparency.
+constexpr int OPAQUE_ENOUGH = 128;
+constexpr int ICON_STAGE = 1;
+// Two characters name each colour of the pixmap: enough for every colour a
+// 48x48 icon can have.
+// No quote or backslash among them, so the names go into C++ strings as they are.
+constexpr char NAME_CHARACTERS[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz+/";
+constexpr int NAME_CHARACTER_COUNT = sizeof NAME_CHARACTERS - 1;
+
+std::string colour_name(int index)
+{
+    return {NAME_CHARACTERS[index / NAME_CHARACTER_COUNT], NAME_CHARACTERS[index % NAME_CHARACTER_COUNT]};
+}
+
+// The pixmap's text, line by line, as the X pixmap format has it.
+std::vector<std::string> pixmap_lines(const RgbaImage& image)
+{
+    std::map<uint32_t, int> colours;
+    std::vector<uint32_t> pixel_colours;
+    constexpr uint32_t NONE = 0xffffffffu;
+    for (int i = 0; i < image.width * image.height; i++) {
+        const uint8_t* p = &image.pixels[static_cast<size_t>(i) * 4];
+        const uint32_t colour = p[3] < OPAQUE_ENOUGH ? NONE : (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+        colours.emplace(colour, static_cast<int>(colours.size()));
+        pixel_colours.push_back(colour);
+    }
+    char header[64];
+    std::snprintf(header, sizeof header, "%d %d %zu 2", image.width, image.height, colours.size());
+    std::vector<std::string> lines{header};
+    for (const auto& [colour, index] : colours) {
+        char line[32];
+        if (colour == NONE)
+            std::snprintf(line, sizeof line, "%s c None", colour_name(index).c_str());
+        else
+            std::snprintf(line, sizeof line, "%s c #%06X", colour_name(index).c_str(), colour);
+        lines.push_back(line);
+    }
+    for (int y = 0; y < image.height; y++) {
+        std::string row;
+        for (int x = 0; x < image.width; x++)
+            row += colour_name(colours.at(pixel_colours[static_cast<size_t>(y) * image.width + x]));
+        lines.push_back(row);
+    }
+    return lines;
+}
+
 } // namespace
+
+void write_window_icon_source(const std::string& path)
+{
+    PALETTE palette;
+    compute_stage_palette(ICON_STAGE, palette);
+    BITMAP* art = emblem(WINDOW_ICON_SIZE * SUPERSAMPLING);
+    const std::vector<std::string> lines = pixmap_lines(averaged(art, palette, WINDOW_ICON_SIZE));
+    destroy_bitmap(art);
+    FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) {
+        std::fprintf(stderr, "datagen: cannot write %s\n", path.c_str());
+        std::exit(1);
+    }
+    std::fputs("// Made by the data generator from the game's icon art.\n#include \"window_icon.h\"\n\n"
+               "const char* window_icon_pixmap[] = {\n", file);
+    for (const std::string& line : lines)
+        std::fprintf(file, "    \"%s\",\n", line.c_str());
+    std::fputs("};\n", file);
+    std::fclose(file);
+}
 
 void write_icons(const std::string& theme_directory)
 {
     PALETTE palette;
-    compute_stage_palette(1, palette);
+    compute_stage_palette(ICON_STAGE, palette);
     for (const int size : ICON_SIZES) {
         const std::string size_name = std::to_string(size) + "x" + std::to_string(size);
         const std::string folder = theme_directory + "/hicolor/" + size_name + "/apps";

@@ -17,8 +17,8 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUN_DIRECTORY FONT_SHEET ICON_THEME_DIRECTORY\n", argv[0]);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s RUN_DIRECTORY FONT_SHEET ICON_THEME_DIRECTORY WINDOW_ICON_SOURCE\n", argv[0]);
         return 2;
     }
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
@@ -34,5 +34,6 @@ int main(int argc, char** argv)
     write_font_sheet(argv[2]);
     write_sound_files(argv[1]);
     write_icons(argv[3]);
+    write_window_icon_source(argv[4]);
     return 0;
 }

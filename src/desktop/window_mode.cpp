@@ -1,0 +1,70 @@
+#include "desktop/window_mode.h"
+
+#include "core/world.h"
+#include "display/playfield.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// What a window manager adds round a window: a title bar, borders and a
+// panel somewhere on the desktop.
+constexpr int FRAME_ROOM = 80;
+
+int largest_fitting(int width, int height)
+{
+    return std::max(1, std::min(width / SCREEN_WIDTH, height / SCREEN_HEIGHT));
+}
+
+// The desktop's size, or none known: a lone 640x480 window.
+void desktop_size(int& width, int& height)
+{
+    if (get_desktop_resolution(&width, &height) != 0 || width <= 0 || height <= 0) {
+        width = SCREEN_WIDTH;
+        height = SCREEN_HEIGHT;
+    }
+}
+
+bool open_window(int scale)
+{
+    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale, 0, 0) != 0)
+        return false;
+    place_picture({scale, 0, 0});
+    return true;
+}
+
+} // namespace
+
+int window_scale(int setting, int desktop_width, int desktop_height)
+{
+    if (setting >= 1 && setting <= LARGEST_FIXED_SCALE)
+        return setting;
+    return largest_fitting(desktop_width - FRAME_ROOM, desktop_height - FRAME_ROOM);
+}
+
+int full_screen_scale(int screen_width, int screen_height)
+{
+    return largest_fitting(screen_width, screen_height);
+}
+
+bool open_game_display(bool windowed, int scale_setting)
+{
+    int width = 0;
+    int height = 0;
+    desktop_size(width, height);
+    if (windowed)
+        return open_window(window_scale(scale_setting, width, height));
+    // The desktop's own mode: a modern desktop offers no other, and no
+    // mode switch disturbs the player's other windows.
+    if (set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, width, height, 0, 0) == 0) {
+        const int scale = full_screen_scale(width, height);
+        place_picture({scale, (width - SCREEN_WIDTH * scale) / 2, (height - SCREEN_HEIGHT * scale) / 2});
+        return true;
+    }
+    std::fprintf(stderr, "vorantine: no full screen at the desktop's %dx%d (%s); playing in a window\n", width, height,
+                 allegro_error);
+    return open_window(window_scale(scale_setting, width, height));
+}

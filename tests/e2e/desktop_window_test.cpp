@@ -1,0 +1,151 @@
+// The game's window on a desktop: its size per WindowScale, its name, class
+// and icon as X tools read them, the close button from the menu and from
+// play, and the pause, which freezes the picture and keeps the replay good.
+#include "game_screens.h"
+#include "game_session.h"
+
+#include "display/palette.h"
+#include "frontend/menu_state.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const RGB* stage_one_palette()
+{
+    static PALETTE palette;
+    static const bool computed = (compute_stage_palette(1, palette), true);
+    return computed ? palette : nullptr;
+}
+
+bool showing_stage_one(const Screenshot& shot)
+{
+    return showing_play(shot, stage_one_palette());
+}
+
+bool showing_paused(const Screenshot& shot)
+{
+    return shows_text(shot, stage_one_palette(), {"PAUSED", 160, 236, TextAlign::CENTRE}) &&
+           shows_text(shot, stage_one_palette(), {"PAUSED", 480, 236, TextAlign::CENTRE});
+}
+
+// Anything but black where every window size shows the splash.
+bool showing_something(const Screenshot& shot)
+{
+    const Rgb8& pixel = shot.at(300, 300);
+    return pixel.r + pixel.g + pixel.b > 0;
+}
+
+bool same_picture(const Screenshot& a, const Screenshot& b)
+{
+    if (a.width != b.width || a.height != b.height)
+        return false;
+    for (size_t i = 0; i < a.pixels.size(); i++)
+        if (a.pixels[i].r != b.pixels[i].r || a.pixels[i].g != b.pixels[i].g || a.pixels[i].b != b.pixels[i].b)
+            return false;
+    return true;
+}
+
+// A desktop of the size most players have.
+class DesktopWindow : public GameSession {
+protected:
+    std::string screen_geometry() const override { return "1920x1080x24"; }
+
+    std::string window_size(const std::string& window)
+    {
+        const std::string info = run_x_tool({"xwininfo", "-id", window});
+        const auto field = [&](const std::string& name) {
+            const size_t at = info.find(name + ": ");
+            return at == std::string::npos ? std::string("?") : std::to_string(std::stoi(info.substr(at + name.size() + 2)));
+        };
+        return field("Width") + "x" + field("Height");
+    }
+};
+
+TEST_F(DesktopWindow, TheWindowIsThePictureEnlargedAsWindowScaleSays)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "1280x960"}, // automatic: the largest factor that fits 1920x1080 with a frame
+        {"WindowScale = 1\n", "640x480"},
+        {"WindowScale = 3\n", "1920x1440"},
+    };
+    for (const auto& [setting, size] : cases) {
+        write_settings(setting);
+        start_game();
+        const std::string window = game_window();
+        ASSERT_FALSE(window.empty()) << setting;
+        // The splash in the window: it is open and listens to its close button.
+        ASSERT_TRUE(wait_for_screen(showing_something)) << setting;
+        EXPECT_EQ(window_size(window), size) << setting;
+        press_close_button(window);
+        EXPECT_EQ(wait_for_game_exit(10s), 0) << setting;
+    }
+}
+
+TEST_F(DesktopWindow, DocksKnowTheWindowByTheGamesNameClassAndBadge)
+{
+    write_settings("WindowScale = 1\n");
+    start_game();
+    const std::string window = game_window();
+    ASSERT_FALSE(window.empty());
+    const std::string properties = run_x_tool({"xprop", "-id", window, "WM_NAME", "WM_CLASS", "WM_HINTS"});
+    EXPECT_NE(properties.find("WM_NAME(STRING) = \"Vorantine Tandelmorix\""), std::string::npos) << properties;
+    EXPECT_NE(properties.find("WM_CLASS(STRING) = \"vorantine\", \"Vorantine\""), std::string::npos) << properties;
+    EXPECT_NE(properties.find("bitmap id # to use for icon"), std::string::npos) << properties;
+    EXPECT_NE(properties.find("bitmap id # of mask for icon"), std::string::npos) << properties;
+}
+
+// The 640x480 desktop of the other end-to-end tests: the window is the
+// picture itself, so the screens are read where they always are.
+class DesktopClose : public GameSession {};
+
+TEST_F(DesktopClose, TheCloseButtonLeavesThePressSpaceScreenAndTheMenuWithStatusZero)
+{
+    start_game();
+    const std::string window = game_window();
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(wait_for_screen(showing_press_space_screen));
+    press_close_button(window);
+    EXPECT_EQ(wait_for_game_exit(10s), 0);
+
+    PALETTE palette;
+    compute_stage_palette(1, palette);
+    start_game();
+    const std::string second = game_window();
+    ASSERT_TRUE(wait_for_screen(showing_press_space_screen));
+    ASSERT_TRUE(press_until("space", [&](const Screenshot& shot) {
+        return showing_menu_on(shot, palette, MENU_START_GAME);
+    }));
+    press_close_button(second);
+    EXPECT_EQ(wait_for_game_exit(10s), 0);
+}
+
+TEST_F(DesktopClose, PauseFreezesPlayAndTheCloseButtonEndsTheGameKeepingAReplayThatVerifies)
+{
+    ASSERT_TRUE(start_playing(1));
+    const std::string window = game_window();
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(press_until("p", showing_paused));
+    const Screenshot paused = screenshot();
+    std::this_thread::sleep_for(500ms); // twenty ticks that must not run
+    EXPECT_TRUE(same_picture(screenshot(), paused)) << "the picture moved while paused";
+    press("p", 80);
+    EXPECT_TRUE(wait_for_screen([&](const Screenshot& shot) {
+        return showing_stage_one(shot) && !showing_paused(shot) && !same_picture(shot, paused);
+    })) << "play did not go on";
+
+    press_close_button(window);
+    EXPECT_EQ(wait_for_game_exit(10s), 0);
+    const std::filesystem::path replay = run_directory() / "last_game.vtr";
+    ASSERT_TRUE(std::filesystem::exists(replay));
+    const std::string check = run_and_capture(
+        {"sh", "-c", std::string("'") + VT_SIMULATOR + "' --replay '" + replay.string() + "' >/dev/null 2>&1; echo $?"},
+        {});
+    EXPECT_EQ(check, "0\n") << "the paused game's replay does not verify";
+}
+
+} // namespace
