@@ -14,40 +14,46 @@
 
 #include <allegro.h>
 
-#include <condition_variable>
+#include <semaphore.h>
+
+#include <atomic>
 #include <cstdint>
-#include <mutex>
 
 namespace {
 
 // Timer ticks not yet run: the timer's thread adds them, the game takes
 // them. Pacing only: no tick of the game's course depends on it but
-// whether a frame is shown, which a replay keeps. The main thread sleeps
-// on the condition until a tick comes, so waiting costs no time of a core.
-std::mutex tick_mutex;
-std::condition_variable tick_arrived;
-uint8_t pending_ticks = 0;
+// whether a frame is shown, which a replay keeps.
+std::atomic<uint8_t> pending_ticks{0};
+
+// The main thread sleeps on this until a tick comes, so waiting costs no
+// time of a core. A semaphore, not a condition variable: posting never
+// waits for the sleeper, so the timer cannot hang on a main thread that a
+// signal (the desktop ending the session) caught in its sleep and that
+// now waits for the timer to stop.
+struct TickSignal {
+    sem_t semaphore;
+    TickSignal() { sem_init(&semaphore, 0, 0); }
+};
+TickSignal tick_signal;
 
 } // namespace
 
 void logic_tick()
 {
-    {
-        const std::lock_guard<std::mutex> lock(tick_mutex);
-        pending_ticks++;
-    }
-    tick_arrived.notify_one();
+    pending_ticks++;
+    sem_post(&tick_signal.semaphore);
 }
 END_OF_FUNCTION(logic_tick)
 
 namespace {
 
-// Returns holding the lock, with at least one tick pending.
-std::unique_lock<std::mutex> wait_for_pending_tick()
+// Posts left over from ticks taken without sleeping only make the loop
+// look once more.
+void wait_for_pending_tick()
 {
-    std::unique_lock<std::mutex> lock(tick_mutex);
-    tick_arrived.wait(lock, [] { return pending_ticks != 0; });
-    return lock;
+    while (pending_ticks == 0)
+        sem_wait(&tick_signal.semaphore);
 }
 
 // The game being played, kept as it goes.
@@ -67,25 +73,23 @@ ControlKeys keyboard_keeping_game_on_escape()
 
 void wait_for_next_tick()
 {
-    const std::unique_lock<std::mutex> lock = wait_for_pending_tick();
+    wait_for_pending_tick();
     pending_ticks--;
 }
 
 void wait_for_tick_dropping_backlog()
 {
-    const std::unique_lock<std::mutex> lock = wait_for_pending_tick();
+    wait_for_pending_tick();
     pending_ticks = 0;
 }
 
 bool tick_pending()
 {
-    const std::lock_guard<std::mutex> lock(tick_mutex);
     return pending_ticks != 0;
 }
 
 void forget_pending_ticks()
 {
-    const std::lock_guard<std::mutex> lock(tick_mutex);
     pending_ticks = 0;
 }
 
