@@ -16,7 +16,7 @@ import sys
 # Bottom to top; the folders of one layer do not include each other.
 LAYERS = [
     ["core"],
-    ["sound", "sprites"],
+    ["sound", "sprites", "desktop"],
     ["projectiles"],
     ["enemies"],
     ["player"],

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Photographs the game for the README: the built game runs from a copy of
 # its run directory (it reads the data that lies beside it) in a private X
-# server, is taken past the press-space screen to the title menu
-# (docs/title_menu.png), then into a game on stage 1 played with autofire
-# and a little steering (docs/play.png, taken once the first waves are in).
+# server with a desktop of the size most players have, its window at twice
+# the picture's size as they see it, is taken past the press-space screen
+# to the title menu (docs/title_menu.png), then into a game on stage 1
+# played with autofire and a little steering (docs/play.png, taken once the
+# first waves are in).
 #   tools/readme_screenshots.sh [BUILD_DIR]
 # BUILD_DIR defaults to build/release (made by ./vt.sh play or test).
 set -euo pipefail
@@ -13,6 +15,7 @@ menu_picture=docs/title_menu.png
 play_picture=docs/play.png
 # Seconds of play before the picture: the first waves are in by then.
 PLAY_SECONDS=10
+SCALE=2
 [[ -x $build/run/vorantine ]] || { echo "no game built in $build" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -28,16 +31,18 @@ finish() {
 trap finish EXIT
 
 cp -r "$build/run" "$work/run"
-printf '[Misc]\nWindowed = 1\n' > "$work/run/init.txt"
+printf '[Misc]\nWindowed = 1\nWindowScale = %d\n' "$SCALE" > "$work/run/init.txt"
 export DISPLAY=:$((400 + $$ % 100))
-Xvfb "$DISPLAY" -screen 0 640x480x24 -nolisten tcp -noreset 2>/dev/null &
+Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp -noreset 2>/dev/null &
 server=$!
 until xdotool getdisplaygeometry > /dev/null 2>&1; do sleep 0.1; done
 (cd "$work/run" && exec ./vorantine 2> "$work/game.log") &
 game=$!
 
-grab() { xwd -root -silent > "$work/screen.xwd"; }
-pixel() { convert "xwd:$work/screen.xwd" -format "%[pixel:p{$1,$2}]" info:; }
+window=
+grab() { xwd -id "$window" -silent > "$work/screen.xwd"; }
+# The colour at a place of the 640x480 picture.
+pixel() { convert "xwd:$work/screen.xwd" -format "%[pixel:p{$(($1 * SCALE)),$(($2 * SCALE))}]" info:; }
 # Opposite corners of the menu panel show its one colour, and it is no black.
 menu_shown() {
     local top_left bottom_right
@@ -47,6 +52,12 @@ menu_shown() {
 }
 
 press() { xdotool keydown "$1" sleep "$2" keyup "$1"; }
+
+for attempt in $(seq 100); do
+    window=$(xdotool search --onlyvisible --class Vorantine 2> /dev/null | head -n 1) && [[ -n $window ]] && break
+    sleep 0.1
+done
+[[ -n $window ]] || { echo "the game's window did not show" >&2; exit 1; }
 
 # Space passes the press-space screen; a press while start-up still runs is
 # lost, so it is repeated until the menu shows.

@@ -60,23 +60,6 @@ PadState read_pad()
     return state;
 }
 
-HeldActions pad_held_actions()
-{
-    const PadState pad = read_pad();
-    const struct {
-        bool held;
-        HeldAction action;
-    } actions[] = {
-        {pad.left, HOLD_LEFT},   {pad.right, HOLD_RIGHT},   {pad.up, HOLD_UP},         {pad.down, HOLD_DOWN},
-        {pad.fire, HOLD_FIRE},   {pad.swap, HOLD_SWITCH},   {pad.charge, HOLD_CHARGE}, {pad.autofire, HOLD_AUTOFIRE},
-    };
-    HeldActions held = 0;
-    for (const auto& a : actions)
-        if (a.held)
-            held |= a.action;
-    return held;
-}
-
 bool pad_pause_held()
 {
     return read_pad().pause;

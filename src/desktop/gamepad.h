@@ -1,10 +1,9 @@
 #pragma once
 
-#include "player/held_actions.h"
-
 // The first pad, read through the library's joystick state (`joy[]`), which
 // the tests fill in by hand. The pad only ever stands in for keys: in play
-// it adds to the held actions the keys give, so a replay keeps it as keys.
+// the control source adds it to the held actions the keys give, so a replay
+// keeps it as keys.
 
 // Installs the library's joystick driver; a machine without a pad plays
 // with the keyboard alone.
@@ -27,6 +26,4 @@ struct PadState {
 // The pad as it is now: the left stick past its dead zone, or the d-pad,
 // and the buttons of the pad settings. All clear without a pad.
 PadState read_pad();
-// The pad's state as the game actions it holds.
-HeldActions pad_held_actions();
 bool pad_pause_held();

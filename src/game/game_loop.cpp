@@ -1,7 +1,7 @@
 #include "game/game_loop.h"
 
 #include "core/game_state.h"
-#include "desktop/pause.h"
+#include "game/pause.h"
 #include "desktop/window_events.h"
 #include "game/last_game.h"
 #include "game/new_game.h"

@@ -7,7 +7,7 @@
 #include "core/random.h"
 #include "core/settings_text.h"
 #include "desktop/desktop_controls.h"
-#include "desktop/window_mode.h"
+#include "display/window_mode.h"
 #include "display/retrace.h"
 
 #include <allegro.h>

@@ -7,7 +7,7 @@
 #include "desktop/gamepad.h"
 #include "desktop/window_events.h"
 #include "desktop/window_identity.h"
-#include "desktop/window_mode.h"
+#include "display/window_mode.h"
 #include "display/playfield.h"
 #include "game/game_folders.h"
 #include "game/game_loop.h"
@@ -17,16 +17,29 @@
 
 #include <allegro.h>
 
+#include <sys/prctl.h>
+
 namespace {
 
 constexpr int LOGIC_TICK_MS = 25;
 constexpr int COLOUR_DEPTH = 8;
+// Half the period at which the library handles window events.
+constexpr unsigned long BACKGROUND_TIMER_SLACK_NS = 5'000'000;
 
 } // namespace
 
 void start_library()
 {
-    if (allegro_init() != 0)
+    // The library's background thread, made here, wakes every millisecond
+    // to look for window events, which it handles a hundred times a second:
+    // a slack lets the kernel gather those wakes, so an idle game costs
+    // next to nothing. Only that thread keeps it: the timer's thread, made
+    // later, paces the ticks.
+    const int timer_slack = prctl(PR_GET_TIMERSLACK);
+    prctl(PR_SET_TIMERSLACK, BACKGROUND_TIMER_SLACK_NS);
+    const bool started = allegro_init() == 0;
+    prctl(PR_SET_TIMERSLACK, timer_slack);
+    if (!started)
         fatal_error("Failed to initialise Allegro! This isn't going to work, sorry.");
     title_window();
     use_game_folders();

@@ -8,6 +8,7 @@
 #include "frontend/menu_state.h"
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -146,6 +147,26 @@ TEST_F(DesktopClose, PauseFreezesPlayAndTheCloseButtonEndsTheGameKeepingAReplayT
         {"sh", "-c", std::string("'") + VT_SIMULATOR + "' --replay '" + replay.string() + "' >/dev/null 2>&1; echo $?"},
         {});
     EXPECT_EQ(check, "0\n") << "the paused game's replay does not verify";
+}
+
+// The desktop ending the session sends a termination signal; the game
+// ends at once wherever it waits for its next tick.
+TEST_F(DesktopClose, ATerminationSignalEndsTheGameAtOnceWhereverItWaits)
+{
+    const auto end_by_signal = [&](const char* where) {
+        signal_game(SIGTERM);
+        EXPECT_TRUE(wait_for_game_exit(5s).has_value()) << "the game hung on the signal " << where;
+    };
+    start_game();
+    ASSERT_TRUE(wait_for_screen(showing_press_space_screen));
+    end_by_signal("on the press-space screen");
+
+    ASSERT_TRUE(start_playing(1));
+    end_by_signal("in play");
+
+    ASSERT_TRUE(start_playing(1));
+    ASSERT_TRUE(press_until("p", showing_paused));
+    end_by_signal("while paused");
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "core/player_state.h"
 #include "core/random.h"
 #include "display_fixture.h"
-#include "desktop/pause.h"
+#include "game/pause.h"
 #include "desktop/window_events.h"
 #include "game/game_loop.h"
 #include "game/game_version.h"

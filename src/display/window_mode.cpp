@@ -1,4 +1,4 @@
-#include "desktop/window_mode.h"
+#include "display/window_mode.h"
 
 #include "core/world.h"
 #include "display/playfield.h"

@@ -1,4 +1,4 @@
-#include "desktop/pause.h"
+#include "game/pause.h"
 
 #include "core/world.h"
 #include "desktop/desktop_controls.h"
