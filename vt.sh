@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Vorantine Tandelmorix on Debian 12: installs what is missing, builds,
 # generates the data files, then plays the game or runs every test.
-#   ./vt.sh play    build and start the game in a window
-#   ./vt.sh test    build and run every test, also under ASan and UBSan
+#   ./vt.sh play            build and start the game in a window
+#   ./vt.sh test            build and run every test, then again under ASan
+#                           and UBSan all but those that once is enough for
+#   ./vt.sh test release    the first pass alone
+#   ./vt.sh test sanitize   the second pass alone
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ make pkg-config liballegro4-dev zlib1g-dev libgtest-dev libbenchmark-dev
           xvfb xdotool x11-apps x11-utils imagemagick python3
-          desktop-file-utils appstream dpkg-dev)
+          desktop-file-utils appstream dpkg-dev ccache)
 
 install_missing() {
     local missing=()
@@ -24,12 +27,23 @@ install_missing() {
     fi
 }
 
+# The compiler cache, when there is one: a build of sources built before, in
+# this clone or in a fresh one in another folder, takes the objects from the
+# cache. Paths are taken relative to the clone, and the build folder is left
+# out of the objects' fingerprint (the debug information then names the
+# folder of the build that filled the cache).
+CACHE_OPTIONS=()
+if command -v ccache > /dev/null; then
+    export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+    CACHE_OPTIONS=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
 # build NAME [cmake options...]: configures and builds into build/NAME,
 # the data files into build/NAME/run.
 build() {
     local name=$1
     shift
-    cmake -S . -B "build/$name" "$@"
+    cmake -S . -B "build/$name" "${CACHE_OPTIONS[@]}" "$@"
     cmake --build "build/$name" -j "$(nproc)"
 }
 
@@ -42,15 +56,37 @@ play() {
     exec ./vorantine
 }
 
-run_tests() {
+release_pass() {
     build release -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ctest --test-dir build/release --output-on-failure -j 2
-    build sanitize -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON
-    ctest --test-dir build/sanitize --output-on-failure -j 2
+}
+
+# The logic and tool tests, the golden traces and the window tests that reach
+# what no other test reaches; the shuffled whole-program runs, the other
+# window tests and the install tests ran in the first pass. The data comes
+# from the first pass's build when its sources are the same: the generator
+# takes minutes under the sanitizers.
+sanitize_pass() {
+    build sanitize -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON -DVT_DATA_FROM="$PWD/build/release"
+    ctest --test-dir build/sanitize --output-on-failure -j 2 -LE once
+}
+
+run_tests() {
+    case "${1:-both}" in
+        both) release_pass; sanitize_pass ;;
+        release) release_pass ;;
+        sanitize) sanitize_pass ;;
+        *) usage ;;
+    esac
+}
+
+usage() {
+    echo "usage: $0 play | test [release|sanitize]" >&2
+    exit 2
 }
 
 case "${1:-}" in
     play) install_missing; play ;;
-    test) install_missing; run_tests ;;
-    *) echo "usage: $0 play|test" >&2; exit 2 ;;
+    test) install_missing; run_tests "${2:-}" ;;
+    *) usage ;;
 esac

@@ -3,17 +3,8 @@
 # the game itself and the data generator whose pictures the hit test reads.
 # A replay is played only by a game whose version is the same.
 #   cmake -DSOURCE_ROOT=... -DOUTPUT=... [-DPROJECT_VERSION=...] -P game_version.cmake
-file(GLOB_RECURSE sources RELATIVE ${SOURCE_ROOT}
-  ${SOURCE_ROOT}/src/*.cpp ${SOURCE_ROOT}/src/*.h
-  ${SOURCE_ROOT}/tools/datagen/*.cpp ${SOURCE_ROOT}/tools/datagen/*.h)
-list(SORT sources)
-set(digests "")
-foreach(source IN LISTS sources)
-  file(SHA256 ${SOURCE_ROOT}/${source} digest)
-  string(APPEND digests "${source} ${digest}\n")
-endforeach()
-string(SHA256 fingerprint "${digests}")
-string(SUBSTRING ${fingerprint} 0 12 fingerprint)
+include(${CMAKE_CURRENT_LIST_DIR}/source_fingerprint.cmake)
+source_fingerprint(${SOURCE_ROOT} fingerprint)
 set(version "build ${fingerprint}")
 if(PROJECT_VERSION)
   set(version "${PROJECT_VERSION} ${version}")

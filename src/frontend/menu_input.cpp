@@ -8,6 +8,7 @@
 #include <allegro.h>
 
 #include <array>
+#include <atomic>
 
 namespace {
 
@@ -18,6 +19,25 @@ constexpr int REPEAT_DELAY = 7;
 constexpr int SELECT_DELAY = 20;
 // The key prompts start, and the menu resumes after them, with this delay.
 constexpr int PROMPTS_DELAY = 10;
+
+// Every key pressed since the menu last looked, noted by the keyboard's
+// callback: a tap shorter than a frame, or made while the machine was too
+// busy to run one, would otherwise slip between two looks at the key array.
+std::array<std::atomic<bool>, KEY_MAX> tapped;
+
+void note_tap(int scancode)
+{
+    constexpr int RELEASED = 0x80;
+    if (!(scancode & RELEASED))
+        tapped[scancode] = true;
+}
+END_OF_FUNCTION(note_tap)
+
+void forget_taps()
+{
+    for (std::atomic<bool>& tap : tapped)
+        tap = false;
+}
 
 constexpr int EASIEST = 0;
 constexpr int HARDEST = DIFFICULTY_COUNT - 1;
@@ -63,6 +83,8 @@ void choose_item(const MenuActions& actions)
         actions.start_game();
         break;
     }
+    // The game and the prompts had the keys meanwhile.
+    forget_taps();
     key_delay = SELECT_DELAY;
 }
 
@@ -84,12 +106,20 @@ const MenuControl controls[] = {
 bool held(const MenuControl& control, const PadState& pad)
 {
     for (int scancode : control.scancodes)
-        if (scancode != 0 && key[scancode])
+        if (scancode != 0 && (key[scancode] || tapped[scancode]))
             return true;
     return pad.*control.pad;
 }
 
 } // namespace
+
+void note_menu_taps()
+{
+    LOCK_FUNCTION(note_tap);
+    LOCK_VARIABLE(tapped);
+    forget_taps();
+    keyboard_lowlevel_callback = note_tap;
+}
 
 void read_menu_keys(const MenuActions& actions)
 {
@@ -106,4 +136,5 @@ void read_menu_keys(const MenuActions& actions)
             control.apply(actions);
         }
     }
+    forget_taps();
 }

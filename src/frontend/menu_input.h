@@ -12,3 +12,7 @@ struct MenuActions {
 // highlight, changes difficulty and start stage, and runs the chosen action.
 // Keys held together all take effect on the same frame.
 void read_menu_keys(const MenuActions& actions);
+
+// From now on a key pressed and released between two frames of the menu
+// still acts on the next one; forgets the presses made before.
+void note_menu_taps();

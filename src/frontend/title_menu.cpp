@@ -35,6 +35,7 @@ void title_menu()
     menu_selection = MENU_START_GAME;
     key_delay = ENTRY_DELAY;
     stripe_phase = 0;
+    note_menu_taps();
     for (;;) {
         advance_stripes();
         draw_title_menu(display_whole);

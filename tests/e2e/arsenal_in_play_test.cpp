@@ -12,6 +12,7 @@
 #include "game_session.h"
 #include "picture_match.h"
 
+#include "core/world.h"
 #include "display/palette.h"
 #include "frontend/menu_state.h"
 #include "sprites/sheet_cells.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int PLAYFIELD_WIDTH = 320;
 // A new game's ship; no key that moves it is pressed.
 constexpr int SHIP_X = 160;
 constexpr int SHIP_Y = 350;
@@ -43,7 +43,6 @@ constexpr int WAVE_BAR_TINT = 3;
 constexpr int NARROWEST_BAR_HALF = 8;
 // A fresh bar is 10 rows high.
 constexpr int BAR_ROWS_SEEN = 5;
-constexpr int TAP_MS = 80;
 constexpr int CHARGE_MS = 1500;
 
 using Seen = std::function<bool(const Screenshot&)>;

@@ -11,6 +11,7 @@
 #include "picture_match.h"
 
 #include "core/data_files.h"
+#include "core/world.h"
 #include "display/palette.h"
 #include "sprites/sheet_cells.h"
 
@@ -21,8 +22,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int PLAYFIELD_WIDTH = 320;
-constexpr int PLAYFIELD_HEIGHT = 480;
 // The sheets' outline marker, drawn in colour 1.
 constexpr int OUTLINE_MARKER = 17;
 constexpr int OUTLINE_COLOUR = 1;

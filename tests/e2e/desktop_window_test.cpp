@@ -7,6 +7,7 @@
 #include "display/palette.h"
 #include "frontend/menu_state.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -93,10 +94,23 @@ TEST_F(DesktopWindow, DocksKnowTheWindowByTheGamesNameClassAndBadge)
     start_game();
     const std::string window = game_window();
     ASSERT_FALSE(window.empty());
-    const std::string properties = run_x_tool({"xprop", "-id", window, "WM_NAME", "WM_CLASS", "WM_HINTS"});
-    EXPECT_NE(properties.find("WM_NAME(STRING) = \"Vorantine Tandelmorix\""), std::string::npos) << properties;
-    EXPECT_NE(properties.find("WM_CLASS(STRING) = \"vorantine\", \"Vorantine\""), std::string::npos) << properties;
-    EXPECT_NE(properties.find("bitmap id # to use for icon"), std::string::npos) << properties;
+    const char* const expected[] = {
+        "WM_NAME(STRING) = \"Vorantine Tandelmorix\"",
+        "WM_CLASS(STRING) = \"vorantine\", \"Vorantine\"",
+        "bitmap id # to use for icon",
+    };
+    // The library names the window and gives it its badge just after
+    // making it.
+    std::string properties;
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    do {
+        properties = run_x_tool({"xprop", "-id", window, "WM_NAME", "WM_CLASS", "WM_HINTS"});
+        if (std::ranges::all_of(expected, [&](const char* line) { return properties.find(line) != std::string::npos; }))
+            break;
+        std::this_thread::sleep_for(100ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    for (const char* line : expected)
+        EXPECT_NE(properties.find(line), std::string::npos) << properties;
     EXPECT_NE(properties.find("bitmap id # of mask for icon"), std::string::npos) << properties;
 }
 

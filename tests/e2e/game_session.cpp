@@ -15,21 +15,35 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-int next_display_number()
+// Starts an X server on a display it chooses itself, the first free one,
+// taking the display's lock as it starts, so that tests running side by side
+// never share or steal a display. The display's number, or -1.
+int start_x_server(Subprocess& server, const std::string& geometry)
 {
-    // Far from the usual desktops, distinct per test process and per test,
-    // and past any display whose lock an earlier server left behind.
-    static int sequence = 0;
-    int number = 300 + (getpid() % 200) * 8 + sequence++ % 8;
-    while (fs::exists("/tmp/.X" + std::to_string(number) + "-lock"))
-        number += 1600;
-    return number;
+    int numbers[2];
+    if (pipe(numbers) != 0)
+        return -1;
+    fcntl(numbers[0], F_SETFD, FD_CLOEXEC);
+    server = spawn({"Xvfb", "-displayfd", std::to_string(numbers[1]), "-screen", "0", geometry, "-nolisten", "tcp",
+                    "-noreset"},
+                   {}, "");
+    close(numbers[1]);
+    std::string number;
+    pollfd ready{numbers[0], POLLIN, 0};
+    constexpr int START_TIMEOUT_MS = 10'000;
+    char c = 0;
+    while (poll(&ready, 1, START_TIMEOUT_MS) == 1 && read(numbers[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(numbers[0]);
+    return number.empty() || c != '\n' ? -1 : std::stoi(number);
 }
 
 const char* const fake_message_box = R"(#!/bin/sh
@@ -56,11 +70,12 @@ void GameSession::SetUp()
     std::ofstream(message_box) << fake_message_box;
     fs::permissions(message_box, fs::perms::owner_all);
 
-    display_ = ":" + std::to_string(next_display_number());
     // Without -noreset the server starts over whenever its last client
     // leaves, as the readiness probe below does, and refuses the game if it
     // connects in the middle of that.
-    server_ = spawn({"Xvfb", display_, "-screen", "0", screen_geometry(), "-nolisten", "tcp", "-noreset"}, {}, "");
+    const int display_number = start_x_server(server_, screen_geometry());
+    ASSERT_GE(display_number, 0) << "the X server did not start";
+    display_ = ":" + std::to_string(display_number);
     for (int attempt = 0; attempt < 100; attempt++) {
         if (!run_and_capture({"xdotool", "getdisplaygeometry"}, {"DISPLAY=" + display_}).empty())
             return;
@@ -156,7 +171,6 @@ bool GameSession::wait_for_screen(const std::function<bool(const Screenshot&)>& 
 bool GameSession::press_until(const std::string& keys, const std::function<bool(const Screenshot&)>& seen)
 {
     constexpr int TRIES = 5;
-    constexpr int TAP_MS = 80;
     for (int attempt = 0; attempt < TRIES; attempt++) {
         press(keys, TAP_MS);
         if (wait_for_screen(seen, std::chrono::seconds(3)))

@@ -9,6 +9,10 @@
 #include <functional>
 #include <string>
 
+// A key press shorter than the menu's key repeat (eight frames of 25 ms), so
+// that each press acts once even when the release comes late.
+constexpr int TAP_MS = 80;
+
 // One real game in a fresh X server: its own copy of the run directory, the
 // game included (so a test may remove data files or write settings: the game
 // reads the data that lies beside it), a stand-in for the desktop's message

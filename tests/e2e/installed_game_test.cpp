@@ -16,8 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Shorter than the menu's key repeat, so that each press acts once.
-constexpr int TAP_MS = 80;
 
 class InstalledGame : public GameSession {
 protected:

@@ -6,6 +6,7 @@
 #include "game_session.h"
 #include "picture_match.h"
 
+#include "core/world.h"
 #include "display/palette.h"
 
 #include <algorithm>
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int PLAYFIELD_WIDTH = 320;
-constexpr int PLAYFIELD_HEIGHT = 480;
 // A new game's ship flies at this height; only sideways keys are pressed.
 constexpr int SHIP_Y = 350;
 // How far from the expected column the ship is looked for.

@@ -15,9 +15,6 @@
 
 namespace {
 
-// Shorter than the menu's key repeat (eight frames of 25 ms), so that each
-// press acts once even when the release comes late.
-constexpr int TAP_MS = 80;
 
 using Seen = std::function<bool(const Screenshot&)>;
 

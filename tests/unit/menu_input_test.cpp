@@ -48,6 +48,7 @@ protected:
     {
         HeldKeys::SetUp();
         actions_run = {};
+        note_menu_taps();
     }
 
     void start_from(const MenuSnapshot& s)
@@ -147,6 +148,32 @@ TEST_F(MenuKeys, ChoosingAnItemRunsItsActionThenWaitsTwentyFrames)
         EXPECT_EQ(actions_run.key_delay_seen, c.expected.key_delay_seen) << c.what;
         EXPECT_EQ(key_delay, c.key_delay_after) << c.what;
     }
+}
+
+// A key pressed and released between two frames, as a quick tap on a busy
+// machine is, still acts once; what was pressed during a game does not.
+TEST_F(MenuKeys, ATapBetweenTwoFramesActsOnceAndTapsDuringAGameAreForgotten)
+{
+    constexpr int RELEASED = 0x80;
+    const auto tap = [](int scancode) {
+        keyboard_lowlevel_callback(scancode);
+        keyboard_lowlevel_callback(scancode | RELEASED);
+    };
+    start_from({MENU_START_GAME, 1, 1, 0});
+    tap(KEY_DOWN);
+    run_frames(held(2, {}));
+    EXPECT_EQ(now(), (MenuSnapshot{MENU_DIFFICULTY, 1, 1, 0}));
+    tap(KEY_RIGHT);
+    tap(KEY_DOWN);
+    run_frames(held(1, {}));
+    EXPECT_EQ(now(), (MenuSnapshot{MENU_STAGE, 1, 2, 7})) << "two keys tapped in one frame both act";
+
+    const MenuActions tapping_in_game = {[] { keyboard_lowlevel_callback(KEY_UP); }, [] {}, [] {}};
+    start_from({MENU_START_GAME, 1, 1, 0});
+    hold({KEY_ENTER});
+    read_menu_keys(tapping_in_game);
+    run_frames(held(1, {}));
+    EXPECT_EQ(menu_selection, MENU_START_GAME) << "a key pressed in the game moved the menu";
 }
 
 } // namespace
