@@ -8,6 +8,10 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 namespace {
 
 // Stage 2: a small lattice of 25-pixel cells under a large one of 60, in
@@ -28,39 +32,83 @@ struct Lattice {
 constexpr Lattice small_lattice{25, 13, 20, 15, {3, 6}};
 constexpr Lattice large_lattice{60, 5, 8, 35, {4, 7}};
 
-// Lines span the playfield with both ends included.
-void vertical(BITMAP* target, int x, int colour)
+// Each lattice draws every edge first, then every centre line, so crossing
+// lines show their centres unbroken; the large lattice lies over the small
+// one. Every row of the backdrop is therefore one of five: the last
+// horizontal line drawn across it (or none), crossed by the vertical lines
+// drawn after that one. The five rows are drawn once a frame, line for line,
+// and each row of the playfield is a copy of one: a vertical line drawn
+// pixel by pixel down the whole playfield costs ten times as much.
+enum RowKind { BARE_ROW, SMALL_EDGE_ROW, SMALL_CENTRE_ROW, LARGE_EDGE_ROW, LARGE_CENTRE_ROW, ROW_KIND_COUNT };
+
+// The colour a row of this kind is drawn across with, before the vertical
+// lines that come after it.
+int row_colour(RowKind kind, int side)
 {
-    vline(target, x, 0, PLAYFIELD_HEIGHT, colour);
+    switch (kind) {
+    case BARE_ROW:
+        return LATTICE_GROUND[side];
+    case SMALL_EDGE_ROW:
+    case LARGE_EDGE_ROW:
+        return LINE_EDGE;
+    case SMALL_CENTRE_ROW:
+        return small_lattice.centre[side];
+    case LARGE_CENTRE_ROW:
+    case ROW_KIND_COUNT:
+        break;
+    }
+    return large_lattice.centre[side];
 }
 
-void horizontal(BITMAP* target, int y, int colour)
+int column_x(const Lattice& lattice, int sway, int i)
 {
-    hline(target, 0, y, PLAYFIELD_WIDTH, colour);
+    return lattice.pitch * i + sway + lattice.first_column_x;
 }
 
-// Every edge first, then every centre line, so crossing lines show their
-// centres unbroken.
-void draw_lattice(const Lattice& lattice, int sway, int scroll)
+void vertical_edges(BITMAP* rows, int y, const Lattice& lattice, int sway)
 {
-    for (BITMAP* target : display) {
-        for (int i = 0; i < lattice.columns; i++) {
-            const int x = lattice.pitch * i + sway + lattice.first_column_x;
-            vertical(target, x + 1, LINE_EDGE);
-            vertical(target, x - 1, LINE_EDGE);
-        }
-        for (int i = 0; i < lattice.rows; i++) {
-            const int y = lattice.pitch * i + scroll;
-            horizontal(target, y - 1, LINE_EDGE);
-            horizontal(target, y + 1, LINE_EDGE);
-        }
+    for (int i = 0; i < lattice.columns; i++) {
+        putpixel(rows, column_x(lattice, sway, i) + 1, y, LINE_EDGE);
+        putpixel(rows, column_x(lattice, sway, i) - 1, y, LINE_EDGE);
     }
-    for (int side = 0; side < SIDE_COUNT; side++) {
-        for (int i = 0; i < lattice.columns; i++)
-            vertical(display[side], lattice.pitch * i + sway + lattice.first_column_x, lattice.centre[side]);
-        for (int i = 0; i < lattice.rows; i++)
-            horizontal(display[side], lattice.pitch * i + scroll, lattice.centre[side]);
+}
+
+void vertical_centres(BITMAP* rows, int y, const Lattice& lattice, int sway, int side)
+{
+    for (int i = 0; i < lattice.columns; i++)
+        putpixel(rows, column_x(lattice, sway, i), y, lattice.centre[side]);
+}
+
+// The five rows of one side, in the order the lines are drawn.
+void draw_row_kinds(BITMAP* rows, int side)
+{
+    for (int kind = 0; kind < ROW_KIND_COUNT; kind++) {
+        hline(rows, 0, kind, PLAYFIELD_WIDTH, row_colour(static_cast<RowKind>(kind), side));
+        if (kind < SMALL_EDGE_ROW)
+            vertical_edges(rows, kind, small_lattice, small_grid_sway);
+        if (kind < SMALL_CENTRE_ROW)
+            vertical_centres(rows, kind, small_lattice, small_grid_sway, side);
+        if (kind < LARGE_EDGE_ROW)
+            vertical_edges(rows, kind, large_lattice, large_grid_sway);
+        if (kind < LARGE_CENTRE_ROW)
+            vertical_centres(rows, kind, large_lattice, large_grid_sway, side);
     }
+}
+
+// Marks the rows a lattice's horizontal lines cross, each line's kind over
+// those drawn before it.
+void mark_rows(RowKind (&kinds)[PLAYFIELD_HEIGHT], const Lattice& lattice, int scroll, RowKind edge, RowKind centre)
+{
+    const auto mark = [&](int y, RowKind kind) {
+        if (y >= 0 && y < PLAYFIELD_HEIGHT)
+            kinds[y] = kind;
+    };
+    for (int i = 0; i < lattice.rows; i++) {
+        mark(lattice.pitch * i + scroll - 1, edge);
+        mark(lattice.pitch * i + scroll + 1, edge);
+    }
+    for (int i = 0; i < lattice.rows; i++)
+        mark(lattice.pitch * i + scroll, centre);
 }
 
 } // namespace
@@ -71,13 +119,20 @@ void draw_picture()
     blit(underlay2, display[1], 0, background_scroll, 0, 0, PLAYFIELD_WIDTH, PLAYFIELD_HEIGHT);
 }
 
-// The large lattice lies over the small one.
 void draw_lattices()
 {
-    for (int side = 0; side < SIDE_COUNT; side++)
-        rectfill(display[side], 0, 0, PLAYFIELD_WIDTH - 1, PLAYFIELD_HEIGHT - 1, LATTICE_GROUND[side]);
-    draw_lattice(small_lattice, small_grid_sway, small_grid_scroll);
-    draw_lattice(large_lattice, large_grid_sway, background_scroll);
+    RowKind kinds[PLAYFIELD_HEIGHT];
+    std::fill(std::begin(kinds), std::end(kinds), BARE_ROW);
+    mark_rows(kinds, small_lattice, small_grid_scroll, SMALL_EDGE_ROW, SMALL_CENTRE_ROW);
+    mark_rows(kinds, large_lattice, background_scroll, LARGE_EDGE_ROW, LARGE_CENTRE_ROW);
+
+    static BITMAP* rows = create_bitmap_ex(8, PLAYFIELD_WIDTH, ROW_KIND_COUNT);
+    for (int side = 0; side < SIDE_COUNT; side++) {
+        draw_row_kinds(rows, side);
+        // The playfields are 8-bit memory bitmaps: a row is its bytes.
+        for (int y = 0; y < PLAYFIELD_HEIGHT; y++)
+            std::memcpy(display[side]->line[y], rows->line[kinds[y]], PLAYFIELD_WIDTH);
+    }
 }
 
 void draw_background()

@@ -172,6 +172,63 @@ TEST_F(Backdrop, StageTwoDrawsTheLargeLatticeOverTheSmallOne)
     expect_probes(moved, std::size(moved), "moved");
 }
 
+// The lattices line by line, each line drawn down or across the whole
+// playfield in the order the backdrop promises: every edge of the small
+// lattice, its centres, then the large lattice the same way.
+void draw_lattices_line_by_line(BITMAP* target, int side)
+{
+    struct Lines {
+        int pitch, columns, rows, first_column_x, centre[2], sway, scroll;
+    };
+    const Lines lattices[] = {
+        {25, 13, 20, 15, {3, 6}, small_grid_sway, small_grid_scroll},
+        {60, 5, 8, 35, {4, 7}, large_grid_sway, background_scroll},
+    };
+    constexpr int GROUND[] = {2, 5};
+    constexpr int EDGE = 1;
+    rectfill(target, 0, 0, 319, 479, GROUND[side]);
+    for (const Lines& l : lattices) {
+        for (int i = 0; i < l.columns; i++)
+            for (int dx : {1, -1})
+                vline(target, l.pitch * i + l.sway + l.first_column_x + dx, 0, 480, EDGE);
+        for (int i = 0; i < l.rows; i++)
+            for (int dy : {-1, 1})
+                hline(target, 0, l.pitch * i + l.scroll + dy, 320, EDGE);
+        for (int i = 0; i < l.columns; i++)
+            vline(target, l.pitch * i + l.sway + l.first_column_x, 0, 480, l.centre[side]);
+        for (int i = 0; i < l.rows; i++)
+            hline(target, 0, l.pitch * i + l.scroll, 320, l.centre[side]);
+    }
+}
+
+TEST_F(Backdrop, StageTwoIsPixelForPixelItsLinesDrawnOneByOne)
+{
+    game.stage = 2;
+    BITMAP* expected = create_bitmap_ex(8, 320, 480);
+    int differing_frames = 0;
+    // Every scroll of both lattices, with the sways going through all
+    // their places on the way.
+    for (int large = 0; large < 60; large++)
+        for (int small = 0; small <= SMALL_GRID_PITCH; small++) {
+            background_scroll = large;
+            small_grid_scroll = small;
+            large_grid_sway = (large + small) % (2 * LARGE_SWAY_PIXELS + 1) - LARGE_SWAY_PIXELS;
+            small_grid_sway = (large * 3 + small) % (2 * SMALL_SWAY_PIXELS + 1) - SMALL_SWAY_PIXELS;
+            draw_background();
+            for (int side = 0; side < 2; side++) {
+                draw_lattices_line_by_line(expected, side);
+                bool same = true;
+                for (int y = 0; y < 480 && same; y++)
+                    same = std::memcmp(display[side]->line[y], expected->line[y], 320) == 0;
+                if (!same && differing_frames++ < 3)
+                    ADD_FAILURE() << "side " << side << ", large lattice at " << large << " sway "
+                                  << large_grid_sway << ", small at " << small << " sway " << small_grid_sway;
+            }
+        }
+    EXPECT_EQ(differing_frames, 0);
+    destroy_bitmap(expected);
+}
+
 class StageStart : public Backdrop {
 protected:
     void SetUp() override
