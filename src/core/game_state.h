@@ -4,6 +4,8 @@
 
 constexpr int DIFFICULTY_COUNT = 3;
 constexpr int NO_NEW_HIGH_SCORE = -1;
+// The menu's practice choice when no boss is chosen: an ordinary game.
+constexpr int NO_PRACTICE = 0;
 
 // Stages count from 1; tables of them hold a row a stage, stage 1 first.
 constexpr int FIRST_STAGE = 1;
@@ -19,6 +21,9 @@ struct GameState {
     int stage = 1;
     int start_stage = 1;
     int difficulty = 1;
+    // The boss a practice game fights alone (game/practice.h numbers them),
+    // or NO_PRACTICE. Chosen on the menu and kept through the game it starts.
+    int practice_boss = NO_PRACTICE;
     int stage_complete_timer = 0;
     int game_over_timer = 0;
     int stage_intro_timer = 0;

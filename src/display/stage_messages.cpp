@@ -31,8 +31,14 @@ void draw_stage_messages()
             centred(1, SECOND_LINE_Y, difficulty_names[game.difficulty]);
         if (is_stage(game.stage))
             centred(0, SECOND_LINE_Y, looks_of_stage(game.stage).name);
+        // Said at once, so nobody expects a record from it.
+        if (game.practice_boss != NO_PRACTICE)
+            centred(1, FIRST_LINE_Y, "PRACTICE");
     }
-    if (game.stage_complete_timer > 0) {
+    if (game.stage_complete_timer > 0 && game.practice_boss != NO_PRACTICE) {
+        centred(0, FIRST_LINE_Y, "PRACTICE COMPLETE");
+        centred(1, FIRST_LINE_Y, "W E L L   D O N E !");
+    } else if (game.stage_complete_timer > 0) {
         textprintf_centre_ex(display[0], font, MESSAGE_X, FIRST_LINE_Y, -1, -1,
                              "S T A G E   %i   C O M P L E T E", game.stage);
         if (game.stage == LAST_STAGE) {

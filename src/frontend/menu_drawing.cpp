@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "display/playfield.h"
 #include "frontend/menu_state.h"
+#include "game/practice.h"
 #include "game/settings.h"
 
 namespace {
@@ -40,7 +41,7 @@ struct Panel {
     int colour;
 };
 
-constexpr Panel menu_panel = {370, 177, 600, 350, 145};
+constexpr Panel menu_panel = {370, 177, 600, 380, 145};
 constexpr int HIGHLIGHT_TOP = 195;
 constexpr int HIGHLIGHT_HEIGHT = 19;
 constexpr int HIGHLIGHT_COLOUR = 81;
@@ -107,6 +108,8 @@ void draw_menu_panel(BITMAP* target)
     textprintf_ex(target, font, ITEM_X, item_y(MENU_DIFFICULTY), -1, -1, "DIFFICULTY - %s",
                   difficulty_names[game.difficulty]);
     textprintf_ex(target, font, ITEM_X, item_y(MENU_STAGE), -1, -1, "STAGE - %i", game.start_stage);
+    textprintf_ex(target, font, ITEM_X, item_y(MENU_PRACTICE), -1, -1, "PRACTICE - %s",
+                  practising() ? practice_boss().name : "OFF");
     textout_ex(target, font, "SET  CONTROLS", ITEM_X, item_y(MENU_SET_CONTROLS), -1, -1);
     textout_ex(target, font, "EXIT", ITEM_X, item_y(MENU_EXIT), -1, -1);
 }

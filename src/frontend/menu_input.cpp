@@ -4,6 +4,7 @@
 #include "desktop/gamepad.h"
 #include "frontend/held_keys.h"
 #include "frontend/menu_state.h"
+#include "game/practice.h"
 
 #include <allegro.h>
 
@@ -58,6 +59,8 @@ void press_left(const MenuActions&)
         game.start_stage--;
     if (menu_selection == MENU_DIFFICULTY && game.difficulty > EASIEST)
         game.difficulty--;
+    if (menu_selection == MENU_PRACTICE && game.practice_boss > NO_PRACTICE)
+        game.practice_boss--;
 }
 
 void press_right(const MenuActions&)
@@ -66,6 +69,8 @@ void press_right(const MenuActions&)
         game.start_stage++;
     if (menu_selection == MENU_DIFFICULTY && game.difficulty < HARDEST)
         game.difficulty++;
+    if (menu_selection == MENU_PRACTICE && game.practice_boss < PRACTICE_CHOICES - 1)
+        game.practice_boss++;
 }
 
 void choose_item(const MenuActions& actions)

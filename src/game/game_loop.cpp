@@ -6,6 +6,7 @@
 #include "game/last_game.h"
 #include "game/new_game.h"
 #include "game/play_step.h"
+#include "game/practice.h"
 #include "game/replay_recorder.h"
 #include "game/replay_start.h"
 #include "game/settings.h"
@@ -95,9 +96,11 @@ void forget_pending_ticks()
 
 void set_up_game_from_menu()
 {
-    game.stage = game.start_stage;
+    game.stage = practising() ? practice_boss().stage : game.start_stage;
     forget_pending_ticks();
     new_game();
+    if (practising())
+        set_up_practice();
 }
 
 void play_new_game()
@@ -150,6 +153,9 @@ void run_game(ReplayRecorder& recorder)
 
 void record_high_score()
 {
+    // A fight begun at the boss, armed, is no match for a whole game.
+    if (practising())
+        return;
     if (game.score > game.high_scores[game.difficulty]) {
         game.high_scores[game.difficulty] = game.score;
         save_high_score(game.difficulty);

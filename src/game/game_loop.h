@@ -14,8 +14,9 @@ void wait_for_tick_dropping_backlog();
 bool tick_pending();
 // Drops every tick that piled up, as a new game and the end of a pause do.
 void forget_pending_ticks();
-// What starting a game from the menu does: the chosen stage, no piled-up
-// ticks, then the new game's set-up.
+// What starting a game from the menu does: the chosen stage (a practice
+// boss's own), no piled-up ticks, then the new game's set-up and, for a
+// practice game, its boss.
 void set_up_game_from_menu();
 // A new game from the menu's choices, played to its end and kept as the
 // last game's replay; then a new high score is kept too.
@@ -23,5 +24,5 @@ void play_new_game();
 // Runs the game just set up from its first tick to its end, recording it.
 void run_game(ReplayRecorder& recorder);
 // After a game: a score above the difficulty's record replaces it and is
-// written to the settings.
+// written to the settings; a practice game's never does.
 void record_high_score();

@@ -6,6 +6,7 @@
 #include "enemies/run_enemies.h"
 #include "game/beam_loops.h"
 #include "game/new_game.h"
+#include "game/practice.h"
 #include "player/controls.h"
 #include "player/player_shots.h"
 #include "player/player_tick.h"
@@ -41,7 +42,9 @@ TickResult game_tick()
     if (game.stage_complete_timer == 0 && game.game_over_timer == 0)
         ambience_step();
     read_controls();
-    run_stage_script();
+    // A practice game is its boss alone, before and after its fall.
+    if (!practising())
+        run_stage_script();
     run_clouds();
     run_player_bullets();
     run_enemies();
@@ -49,12 +52,17 @@ TickResult game_tick()
     run_pickups();
     scroll_background();
     advance_tiles();
+    check_practice_boss_fallen();
 
     TickResult result{count_down_messages(), false};
 
     if (game.stage_complete_timer > 0) {
         game.stage_complete_timer--;
-        if (game.stage_complete_timer <= 1) {
+        // A practice game ends with its boss's fall, in its stage.
+        if (game.stage_complete_timer <= 1 && practising()) {
+            game.stage_complete_timer = 0;
+            result.keep_running = false;
+        } else if (game.stage_complete_timer <= 1) {
             // Winning the last stage ends the game; that stage is still
             // set up afresh below, like any other.
             if (game.stage == LAST_STAGE)

@@ -5,6 +5,7 @@
 #include "core/plain_file.h"
 #include "core/weapon_kind.h"
 #include "display/backdrop_scroll.h"
+#include "game/practice.h"
 #include "game/settings.h"
 
 #include <cstdint>
@@ -283,6 +284,7 @@ std::optional<std::string> out_of_bounds(const Replay& replay, uint32_t ending)
     std::vector<Bound> bounds = {
         {"difficulty", s.difficulty, 0, DIFFICULTY_COUNT - 1},
         {"start stage", s.stage, FIRST_STAGE, LAST_STAGE},
+        {"practice boss", s.practice_boss, NO_PRACTICE, PRACTICE_BOSS_COUNT},
         {"ending", ending, 0, static_cast<int64_t>(GameEnding::LEFT)},
         {"side", c.side, 0, 1},
         {"small grid scroll", c.small_grid_scroll, 0, SMALL_GRID_PITCH - 1},
@@ -331,6 +333,7 @@ std::string encode_replay(const Replay& replay)
         out.u32(word);
     out.u8(s.difficulty);
     out.u8(s.stage);
+    out.u8(s.practice_boss);
     out.u8(s.music);
     out.u8(s.effects);
     write_carried(out, s.carried);
@@ -369,6 +372,7 @@ ReplayReading decode_replay(std::string_view bytes, std::string_view version)
         word = in.u32();
     s.difficulty = static_cast<int>(in.u8());
     s.stage = static_cast<int>(in.u8());
+    s.practice_boss = static_cast<int>(in.u8());
     const uint32_t music = in.u8();
     const uint32_t effects = in.u8();
     s.music = music != 0;

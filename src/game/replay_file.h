@@ -22,7 +22,7 @@
 // The file, little-endian throughout:
 //   "VTRP", format version (u16), the game's version (u8 length, then text)
 //   seed (u32), the random generator's state (32 x u32), difficulty,
-//   start stage,
+//   start stage, practice boss (u8 each; 0: an ordinary game),
 //   music, effects (u8 each)
 //   carried over: side, tick counter (u8 each), three high scores (i32),
 //   eight key scancodes (u8), four track volumes and four transpositions
@@ -35,7 +35,7 @@
 //   the state checksums (u64), as many as the ticks call for
 //   CRC-32 of everything before it (u32)
 
-constexpr int REPLAY_FORMAT_VERSION = 3;
+constexpr int REPLAY_FORMAT_VERSION = 4;
 // The state checksum is kept after the new game's set-up, after every 50th
 // tick and after the last tick.
 constexpr int REPLAY_CHECKSUM_INTERVAL = 50;
@@ -73,6 +73,9 @@ struct ReplayStart {
     RandomPosition random;
     int difficulty = 1;
     int stage = 1;
+    // NO_PRACTICE, or the boss a practice game fought alone: such a game is
+    // no match for a whole one, whatever its score.
+    int practice_boss = NO_PRACTICE;
     // Whether the music sequencer and the effects ran (see sound_init.h).
     bool music = false;
     bool effects = false;

@@ -76,6 +76,7 @@ ReplayStart replay_start_now()
     start.random = random_position();
     start.difficulty = game.difficulty;
     start.stage = game.start_stage;
+    start.practice_boss = game.practice_boss;
     start.music = music_runs();
     start.effects = effects_run();
     start.carried = carried_over_now();
@@ -87,6 +88,7 @@ void restore_replay_start(const ReplayStart& start)
     restore_random_position(start.random);
     game.difficulty = start.difficulty;
     game.start_stage = start.stage;
+    game.practice_boss = start.practice_boss;
     run_sound_as_recorded(start.music, start.effects);
     restore_carried_over(start.carried);
 }

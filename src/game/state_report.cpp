@@ -22,6 +22,10 @@ void hash_game_state(StateHash& h)
     h.add(game.tick_count);
     h.add(game.high_scores);
     h.add(game.new_high_score);
+    // Only a practice game counts it, so an ordinary game's checksums are
+    // what they were before practice existed.
+    if (game.practice_boss != NO_PRACTICE)
+        h.add(game.practice_boss);
 }
 
 void hash_player(StateHash& h)

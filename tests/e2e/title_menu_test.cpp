@@ -139,6 +139,11 @@ ScreenText stage_item(const char* line)
     return {line, 400, 260};
 }
 
+ScreenText practice_item(const char* line)
+{
+    return {line, 400, 290};
+}
+
 TEST_F(TitleMenu, ShowsTitlePanelsStoredScoresAndCreditInTheStageOnePalette)
 {
     write_settings("Hscore0 = 250\nHscore1 = 4321\n");
@@ -150,8 +155,9 @@ TEST_F(TitleMenu, ShowsTitlePanelsStoredScoresAndCreditInTheStageOnePalette)
              ScreenText{"START GAME", 400, 200},
              difficulty_item("DIFFICULTY - NORMAL"),
              stage_item("STAGE - 1"),
-             ScreenText{"SET  CONTROLS", 400, 290},
-             ScreenText{"EXIT", 400, 320},
+             practice_item("PRACTICE - OFF"),
+             ScreenText{"SET  CONTROLS", 400, 320},
+             ScreenText{"EXIT", 400, 350},
              ScreenText{"HIGH", 137, 207, TextAlign::RIGHT},
              ScreenText{"SCORES", 157, 207},
              ScreenText{"EASY", 137, 247, TextAlign::RIGHT},
@@ -184,6 +190,20 @@ TEST_F(TitleMenu, ArrowsAndKeypadMoveTheHighlightAndChangeDifficultyAndStage)
     step("Right", text(stage_item("STAGE - 2")), "stage 2");
     step("KP_4", text(stage_item("STAGE - 1")), "stage 1");
     step("KP_6", text(stage_item("STAGE - 2")), "stage 2 again");
+
+    move_to("Down", MENU_PRACTICE);
+    for (const char* boss : {"PRACTICE - CARRIER", "PRACTICE - CORE", "PRACTICE - ORBIT", "PRACTICE - SWAP"})
+        step("Right", text(practice_item(boss)), boss);
+    press("KP_6", TAP_MS);
+    expect(text(practice_item("PRACTICE - SWAP")), "still the swap boss");
+    step("Left", text(practice_item("PRACTICE - ORBIT")), "back to the orbit boss");
+    for (const char* boss : {"PRACTICE - CORE", "PRACTICE - CARRIER", "PRACTICE - OFF"})
+        step("KP_4", text(practice_item(boss)), boss);
+    press("Left", TAP_MS);
+    expect(text(practice_item("PRACTICE - OFF")), "still off");
+    move_to("Down", MENU_SET_CONTROLS);
+    move_to("Up", MENU_PRACTICE);
+    move_to("Up", MENU_STAGE);
 
     move_to("KP_8", MENU_DIFFICULTY);
     move_to("Up", MENU_START_GAME);
@@ -276,6 +296,42 @@ TEST_F(TitleMenu, StartGamePlaysTheChosenStageAndEscBringsTheMenuBack)
     expect(text(stage_item("STAGE - 2"), 2), "stage 2 still chosen");
 
     move_to("Up", MENU_EXIT, 2);
+    expect_exit_with_status_zero();
+}
+
+// A practice game chosen on the menu: the carrier at once, said to be
+// practice on the intro. On easy the ship's autofire brings the carrier
+// down, near the end of its last ship or with one to spare; either way the
+// menu comes back, the score is no record, and the replay is kept as
+// practice and plays through every checksum.
+TEST_F(TitleMenu, APracticeGameFightsTheChosenBossAndKeepsNoRecord)
+{
+    write_settings("Hscore0 = 0\n");
+    open_menu();
+    move_to("Down", MENU_DIFFICULTY);
+    step("Left", text(difficulty_item("DIFFICULTY - EASY")), "easy");
+    move_to("Down", MENU_STAGE);
+    move_to("Down", MENU_PRACTICE);
+    step("Right", text(practice_item("PRACTICE - CARRIER")), "the carrier");
+    move_to("Up", MENU_STAGE);
+    move_to("Up", MENU_DIFFICULTY);
+    move_to("Up", MENU_START_GAME);
+    step("space", text({"PRACTICE", 480, 200, TextAlign::CENTRE}), "the practice intro");
+    expect(text({"S T A G E   1", 160, 200, TextAlign::CENTRE}), "the stage-1 intro");
+    press("a", TAP_MS);
+    EXPECT_TRUE(wait_for_screen(menu_on(MENU_START_GAME), std::chrono::seconds(120))) << "the menu after the fight";
+    expect(text(practice_item("PRACTICE - CARRIER")), "practice still chosen");
+    expect_setting("Hscore0 = 0");
+
+    const std::string checked = run_and_capture(
+        {"sh", "-c", std::string("'") + VT_SIMULATOR + "' --replay '" + (run_directory() / "last_game.vtr").string() +
+                         "' 2>&1; echo \"status $?\""},
+        {});
+    EXPECT_NE(checked.find("status 0"), std::string::npos) << checked;
+    EXPECT_NE(checked.find("\"practice\": \"CARRIER\""), std::string::npos) << checked;
+    EXPECT_EQ(checked.find("\"ending\": \"left\""), std::string::npos) << checked;
+    EXPECT_EQ(checked.find("\"score\": 0,"), std::string::npos) << "the carrier fell for its points: " << checked;
+    move_to("Up", MENU_EXIT);
     expect_exit_with_status_zero();
 }
 

@@ -459,6 +459,59 @@ TEST(Simulator, TheAutopilotDestroysEachBossWithTheShipsOwnWeapons)
     }
 }
 
+struct PracticeRun {
+    const char* name;
+    const char* stage;
+    const char* hp;
+    int most_ticks;
+};
+
+// A practice game starts at its boss, in the boss's stage, and ends with
+// the fall of that boss alone: won, no other boss, no stage after it. Its
+// replay is marked as practice and plays through every checksum.
+TEST(Simulator, APracticeGameFightsItsBossAtOnceAndEndsOnItsFall)
+{
+    // Normal difficulty; the protected autopilot with the practice weapons
+    // is well inside twice what the unarmed twin cannon would need, plus
+    // the closing message.
+    const PracticeRun runs[] = {
+        {"carrier", "1", "66000", 2 * twin_cannon_ticks(66000) + 400},
+        {"core", "1", "162000", 2 * twin_cannon_ticks(162000) + 400},
+        {"orbit", "2", "90000", 2 * twin_cannon_ticks(90000) + 400},
+        {"SWAP", "2", "162000", 2 * twin_cannon_ticks(162000) + 400},
+    };
+    for (const PracticeRun& r : runs) {
+        SCOPED_TRACE(r.name);
+        const std::string first = simulate({"--practice", r.name, "--stage", "1", "--ticks", "1"});
+        EXPECT_EQ(json_field(first, "boss_active"), "1") << first;
+        EXPECT_EQ(json_field(first, "boss_hp"), r.hp) << first;
+        EXPECT_EQ(json_field(first, "stage"), r.stage) << first;
+
+        const TemporaryFile replay;
+        const SimulatorRun fight =
+            run_in(".", {"--practice", r.name, "--ticks", std::to_string(r.most_ticks), "--invulnerable",
+                         "--autopilot", "3", "--show-every", "50", "--record-replay", replay.path()});
+        ASSERT_EQ(fight.status, 0) << fight.err;
+        EXPECT_EQ(json_field(fight.out, "won"), "true") << fight.out;
+        EXPECT_EQ(json_field(fight.out, "bosses_destroyed"), "1") << fight.out;
+        EXPECT_EQ(json_field(fight.out, "stage_reached"), r.stage) << fight.out;
+
+        const SimulatorRun played = run_in(".", {"--replay", replay.path()});
+        EXPECT_EQ(played.status, 0) << played.err;
+        EXPECT_EQ(json_field(played.out, "ending"), "\"won\"") << played.out;
+        EXPECT_EQ(json_field(played.out, "ticks"), json_field(fight.out, "ticks"));
+        std::string upper = r.name;
+        std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+        EXPECT_EQ(json_field(played.out, "practice"), "\"" + upper + "\"") << played.out;
+    }
+}
+
+TEST(Simulator, RefusesAPracticeBossItDoesNotKnow)
+{
+    for (const char* name : {"", "boss_carrier", "carriers", "off"})
+        EXPECT_EQ(exit_status({"--practice", name}), 2) << name;
+}
+
 TEST(Simulator, RefusesSpawnsItCannotPlace)
 {
     for (const char* spawn : {"nosuch,0,10,10", "9,2,10,10", "9,0,10", "9,0,10,10,0", "7,0,10,10"})

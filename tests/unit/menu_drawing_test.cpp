@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "frontend/menu_drawing.h"
 #include "frontend/menu_state.h"
+#include "game/practice.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -66,15 +67,41 @@ TEST_F(MenuPicture, HighlightBarFollowsTheSelectionWithAGapEachSide)
     draw_title_menu(picture);
     expect_probes({{375, 176, BLACK}, {375, 177, PANEL}, {375, 190, PANEL}, {375, 191, BLACK}, {375, 194, BLACK},
                    {370, 195, HIGHLIGHT}, {600, 214, HIGHLIGHT}, {601, 214, BLACK}, {375, 215, BLACK},
-                   {375, 218, BLACK}, {375, 219, PANEL}, {375, 350, PANEL}, {375, 351, BLACK}},
+                   {375, 218, BLACK}, {375, 219, PANEL}, {375, 380, PANEL}, {375, 381, BLACK}},
                   "START GAME");
 
     menu_selection = MENU_EXIT;
     draw_title_menu(picture);
-    expect_probes({{375, 177, PANEL}, {375, 310, PANEL}, {375, 311, BLACK}, {375, 315, HIGHLIGHT},
-                   {375, 334, HIGHLIGHT}, {375, 335, BLACK}, {375, 338, BLACK}, {375, 339, PANEL},
-                   {375, 350, PANEL}},
+    expect_probes({{375, 177, PANEL}, {375, 340, PANEL}, {375, 341, BLACK}, {375, 345, HIGHLIGHT},
+                   {375, 364, HIGHLIGHT}, {375, 365, BLACK}, {375, 368, BLACK}, {375, 369, PANEL},
+                   {375, 380, PANEL}, {375, 381, BLACK}},
                   "EXIT");
+}
+
+// The practice row, below the stage's, names the choice; nothing else of
+// the menu changes with it.
+TEST_F(MenuPicture, PracticeRowNamesTheChosenBossAndNothingElseChanges)
+{
+    constexpr int PRACTICE_ROW_TOP = 200 + 30 * MENU_PRACTICE - 5;
+    constexpr int PRACTICE_ROW_BOTTOM = PRACTICE_ROW_TOP + 25;
+    const auto row_of = [](int y) { return y >= PRACTICE_ROW_TOP && y < PRACTICE_ROW_BOTTOM; };
+    BITMAP* off = create_bitmap(640, 480);
+    game.practice_boss = NO_PRACTICE;
+    draw_title_menu(off);
+    for (int choice = 1; choice < PRACTICE_CHOICES; choice++) {
+        game.practice_boss = choice;
+        draw_title_menu(picture);
+        int changed_in_row = 0;
+        int changed_elsewhere = 0;
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++)
+                if (getpixel(picture, x, y) != getpixel(off, x, y))
+                    (row_of(y) && x >= 400 ? changed_in_row : changed_elsewhere)++;
+        EXPECT_GT(changed_in_row, 0) << practice_bosses[choice - 1].name;
+        EXPECT_EQ(changed_elsewhere, 0) << practice_bosses[choice - 1].name;
+    }
+    game.practice_boss = NO_PRACTICE;
+    destroy_bitmap(off);
 }
 
 TEST_F(MenuPicture, LastRecordRowIsHighlightedUntilTheNextGame)

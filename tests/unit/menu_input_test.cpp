@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "frontend/menu_input.h"
 #include "frontend/menu_state.h"
+#include "game/practice.h"
 
 #include <ostream>
 
@@ -56,6 +57,7 @@ protected:
         menu_selection = s.selection;
         game.difficulty = s.difficulty;
         game.start_stage = s.start_stage;
+        game.practice_boss = NO_PRACTICE;
         key_delay = s.key_delay;
     }
 
@@ -86,9 +88,9 @@ TEST_F(MenuKeys, MoveChangeRepeatAndDelay)
         {"released and pressed again it acts on the next frame", {0, 1, 1, 0},
          held(1, {KEY_DOWN}) + held(1, {}) + held(1, {KEY_DOWN}), {2, 1, 1, 7}},
         {"keypad 2 moves down", {0, 1, 1, 0}, held(1, {KEY_2_PAD}), {1, 1, 1, 7}},
-        {"up wraps from the first item to EXIT", {0, 1, 1, 0}, held(1, {KEY_UP}), {4, 1, 1, 7}},
+        {"up wraps from the first item to EXIT", {0, 1, 1, 0}, held(1, {KEY_UP}), {MENU_EXIT, 1, 1, 7}},
         {"keypad 8 moves up", {3, 1, 1, 0}, held(1, {KEY_8_PAD}), {2, 1, 1, 7}},
-        {"down wraps from EXIT to the first item", {4, 1, 1, 0}, held(1, {KEY_DOWN}), {0, 1, 1, 7}},
+        {"down wraps from EXIT to the first item", {MENU_EXIT, 1, 1, 0}, held(1, {KEY_DOWN}), {0, 1, 1, 7}},
         {"up and down together stay put", {2, 1, 1, 0}, held(1, {KEY_UP, KEY_DOWN}), {2, 1, 1, 7}},
         {"left on the stage item selects stage 1", {2, 1, 2, 0}, held(1, {KEY_LEFT}), {2, 1, 1, 7}},
         {"left on stage 1 stays at stage 1", {2, 1, 1, 0}, held(1, {KEY_4_PAD}), {2, 1, 1, 7}},
@@ -98,8 +100,8 @@ TEST_F(MenuKeys, MoveChangeRepeatAndDelay)
         {"difficulty stops at EASY", {1, 1, 1, 0}, held(9, {KEY_LEFT}), {1, 0, 1, 7}},
         {"down then right on the same frame act on the new item", {0, 1, 1, 0},
          held(1, {KEY_DOWN, KEY_RIGHT}), {1, 2, 1, 7}},
-        {"left and right do nothing on other items", {3, 1, 1, 0}, held(1, {KEY_LEFT}) + held(1, {}) +
-         held(1, {KEY_RIGHT}), {3, 1, 1, 7}},
+        {"left and right do nothing on other items", {MENU_SET_CONTROLS, 1, 1, 0}, held(1, {KEY_LEFT}) +
+         held(1, {}) + held(1, {KEY_RIGHT}), {MENU_SET_CONTROLS, 1, 1, 7}},
         {"a key held on entry is ignored for thirty frames", {0, 1, 1, 30}, held(30, {KEY_DOWN}), {0, 1, 1, 0}},
         {"then it acts", {0, 1, 1, 30}, held(31, {KEY_DOWN}), {1, 1, 1, 7}},
         {"releasing every key ends the delay at once", {0, 1, 1, 30},
@@ -113,6 +115,56 @@ TEST_F(MenuKeys, MoveChangeRepeatAndDelay)
         EXPECT_EQ(now(), c.after) << c.what;
         EXPECT_EQ(actions_run.games + actions_run.prompts + actions_run.exits, 0) << c.what;
     }
+}
+
+struct PracticeCase {
+    const char* what;
+    int selection;
+    int practice_before;
+    KeyFrames frames;
+    int practice_after;
+};
+
+// The practice item steps through OFF and the four bosses and stops at
+// either end; the stage and difficulty stay as they were.
+TEST_F(MenuKeys, PracticeStepsThroughTheBossesWithoutWrapping)
+{
+    const KeyFrames right_tapped = held(1, {KEY_RIGHT}) + held(1, {});
+    const PracticeCase cases[] = {
+        {"right from OFF chooses the carrier", MENU_PRACTICE, NO_PRACTICE, held(1, {KEY_RIGHT}), 1},
+        {"each right one boss further", MENU_PRACTICE, NO_PRACTICE, right_tapped + right_tapped + right_tapped, 3},
+        {"right stops at the swap boss", MENU_PRACTICE, NO_PRACTICE, held(60, {KEY_6_PAD}), PRACTICE_BOSS_COUNT},
+        {"left from the swap boss steps back", MENU_PRACTICE, PRACTICE_BOSS_COUNT, held(1, {KEY_LEFT}),
+         PRACTICE_BOSS_COUNT - 1},
+        {"left stops at OFF", MENU_PRACTICE, 2, held(60, {KEY_4_PAD}), NO_PRACTICE},
+        {"left on OFF stays OFF", MENU_PRACTICE, NO_PRACTICE, held(1, {KEY_LEFT}), NO_PRACTICE},
+        {"right on the stage item leaves practice alone", MENU_STAGE, NO_PRACTICE, held(1, {KEY_RIGHT}),
+         NO_PRACTICE},
+        {"down from STAGE then right on the same frame", MENU_STAGE, NO_PRACTICE,
+         held(1, {KEY_DOWN, KEY_RIGHT}), 1},
+    };
+    for (const PracticeCase& c : cases) {
+        start_from({c.selection, 1, 1, 0});
+        game.practice_boss = c.practice_before;
+        run_frames(c.frames);
+        EXPECT_EQ(game.practice_boss, c.practice_after) << c.what;
+        EXPECT_EQ(game.difficulty, 1) << c.what;
+        if (c.selection == MENU_PRACTICE) {
+            EXPECT_EQ(game.start_stage, 1) << c.what;
+        }
+    }
+    game.practice_boss = NO_PRACTICE;
+}
+
+TEST_F(MenuKeys, ExitIsOneUpFromStartGameAndTheItemAfterPracticeIsSetControls)
+{
+    start_from({MENU_START_GAME, 1, 1, 0});
+    run_frames(held(1, {KEY_UP}));
+    EXPECT_EQ(menu_selection, MENU_EXIT);
+    start_from({MENU_STAGE, 1, 1, 0});
+    run_frames(held(1, {KEY_DOWN}) + held(1, {}) + held(1, {KEY_DOWN}));
+    EXPECT_EQ(menu_selection, MENU_SET_CONTROLS);
+    EXPECT_EQ(MENU_PRACTICE, MENU_STAGE + 1);
 }
 
 struct ChoiceCase {

@@ -1,13 +1,16 @@
 #include "game_recording.h"
+#include "input_source.h"
 #include "mixer.h"
 #include "sound_test_support.h"
 
 #include "sound/effects.h"
+#include "sound/sound_init.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -15,11 +18,26 @@ namespace {
 
 class MusicRenderTest : public testing::Test {
 protected:
-    void SetUp() override { saved = sample_output; }
-    void TearDown() override { sample_output = saved; }
+    void SetUp() override
+    {
+        saved = sample_output;
+        saved_sound = {sound_enabled, music_volume, effect_volume};
+    }
+    // The recording turns the sound on and leaves its player's last keys
+    // held; a game played by a later test would otherwise draw the music's
+    // notes from its random sequence, and fire.
+    void TearDown() override
+    {
+        press_actions(0);
+        sample_output = saved;
+        sound_enabled = static_cast<uint8_t>(saved_sound[0]);
+        music_volume = saved_sound[1];
+        effect_volume = saved_sound[2];
+    }
 
 private:
     SampleOutput saved{};
+    std::array<int, 3> saved_sound{};
 };
 
 TEST_F(MusicRenderTest, TheMusicStartsOnTick47AndNeverClips)

@@ -14,6 +14,7 @@ Replay sample_replay()
         start.random.state[i] = 0x9E3779B9u * static_cast<uint32_t>(i);
     start.difficulty = 2;
     start.stage = 2;
+    start.practice_boss = 3;
     start.music = true;
     start.effects = false;
     start.carried = {1, 200, {100, 2500, -7}, {75, 77, 72, 80, 26, 46, 45, 1}, {-40, 0, 20, -60}, {13, 20, 0, -3},

@@ -20,6 +20,7 @@
 #include "enemies/boss_state.h"
 #include "game/game_loop.h"
 #include "game/play_step.h"
+#include "game/practice.h"
 #include "game/prepare_graphics.h"
 #include "game/replay_recorder.h"
 #include "game/replay_start.h"
@@ -65,6 +66,7 @@ void start_headless_game(const SimulatorOptions& options, const ScenarioRun& sce
     seed_random(static_cast<unsigned>(options.seed));
     game.difficulty = options.difficulty;
     game.start_stage = options.stage;
+    game.practice_boss = options.practice_boss;
     if (!options.record_replay_file.empty()) {
         ReplayStart start = replay_start_now();
         start.scenario = options.scenario;
@@ -81,6 +83,8 @@ std::string recording_header(const SimulatorOptions& options)
 {
     std::string header = "vt_simulator run: seed " + std::to_string(options.seed) + ", stage " +
                          std::to_string(options.stage) + ", difficulty " + std::to_string(options.difficulty);
+    if (options.practice_boss != NO_PRACTICE)
+        header += ", practice " + std::string(practice_bosses[options.practice_boss - 1].name);
     if (options.random_input_seed)
         header += ", random player " + std::to_string(*options.random_input_seed);
     if (options.autopilot_seed)

@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "core/weapon_kind.h"
+#include "game/practice.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +20,7 @@ const char* const usage =
     "                    [--trace FILE] [--record-input FILE]\n"
     "                    [--spawn TYPE,SIDE,X,Y[,TICK]]...\n"
     "                    [--weapons KIND,POWER,KIND,POWER] [--stress N]\n"
-    "                    [--record-replay FILE]\n"
+    "                    [--record-replay FILE] [--practice carrier|core|orbit|swap]\n"
     "       vt_simulator --replay FILE\n"
     "Runs the game headless for N ticks and prints a JSON summary.\n"
     "--record-replay writes the run as the game keeps its games, with its\n"
@@ -35,7 +36,10 @@ const char* const usage =
     "tick TICK (default 1); TYPE is its number or one of the names below.\n"
     "A boss (boss_carrier, boss_core, boss_orbit, boss_swap) enters as its\n"
     "wave brings it in, on the side its spawner draws: SIDE, X and Y are\n"
-    "ignored, and only one boss can be active at a time.\n";
+    "ignored, and only one boss can be active at a time.\n"
+    "--practice starts a practice game as the title menu does: that boss alone\n"
+    "at once in its own stage (--stage is not used), the ship's weapons at\n"
+    "power 3, no stage script; its fall ends the game.\n";
 
 bool parse_int(const char* text, int low, int high, int& out)
 {
@@ -123,6 +127,10 @@ std::optional<SimulatorOptions> parse_options(int argc, char** argv)
             options.replay_file = argv[++i];
         else if (!std::strcmp(option, "--record-replay") && has_value)
             options.record_replay_file = argv[++i];
+        else if (!std::strcmp(option, "--practice") && has_value) {
+            options.practice_boss = practice_boss_named(argv[++i]);
+            ok = options.practice_boss != NO_PRACTICE;
+        }
         else
             ok = false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game_state.h"
 #include "game/scenario.h"
 
 #include <optional>
@@ -13,6 +14,8 @@ struct SimulatorOptions {
     int seed = 0;
     int difficulty = 1;
     int stage = 1;
+    // --practice: a boss fought alone, as the menu's practice item starts it.
+    int practice_boss = NO_PRACTICE;
     int ticks = 1000;
     std::string input_file;
     std::optional<unsigned> random_input_seed;

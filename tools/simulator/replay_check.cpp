@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "game/game_version.h"
+#include "game/practice.h"
 #include "game/replay_playback.h"
 
 #include <cstdio>
@@ -36,9 +37,12 @@ int check_replay(const std::string& path)
                      playback.divergence()->c_str());
         return 1;
     }
-    std::printf("{\"ticks\": %llu, \"checksums_matched\": %llu, \"ending\": \"%s\", \"score\": %d, \"stage\": %d}\n",
+    // A practice game is named, so that what ranks games can refuse it.
+    const int practice = replay.start.practice_boss;
+    std::printf("{\"ticks\": %llu, \"checksums_matched\": %llu, \"ending\": \"%s\", \"score\": %d, \"stage\": %d, "
+                "\"practice\": \"%s\"}\n",
                 static_cast<unsigned long long>(playback.ticks_played()),
                 static_cast<unsigned long long>(playback.checksums_matched()), ending_name(replay.ending), game.score,
-                game.stage);
+                game.stage, practice == NO_PRACTICE ? "off" : practice_bosses[practice - 1].name);
     return 0;
 }
