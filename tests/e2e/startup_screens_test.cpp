@@ -3,6 +3,7 @@
 // The game reads the data beside it, wherever it is started from.
 #include "game_screens.h"
 #include "game_session.h"
+#include "picture_match.h"
 
 #include "display/palette.h"
 
@@ -84,6 +85,39 @@ TEST_F(StartupScreens, SpaceLeavesTheTitlePictureForTheGamePalette)
                     return true;
         return false;
     }));
+}
+
+// The controls line under the title, in the title picture's white.
+struct ControlsLine : GameSession {
+    bool shows_controls(const char* line)
+    {
+        static const Picture press("gfx/press.bmp");
+        int white = 0;
+        for (int i = 1; i < PAL_SIZE; i++)
+            if (press.palette[i].r + press.palette[i].g + press.palette[i].b >
+                press.palette[white].r + press.palette[white].g + press.palette[white].b)
+                white = i;
+        return wait_for_screen([&](const Screenshot& shot) {
+            return showing_press_space_screen(shot) &&
+                   shows_text(shot, press.palette, {line, CONTROLS_CENTRE_X, CONTROLS_Y, TextAlign::CENTRE, white});
+        });
+    }
+    static constexpr int CONTROLS_CENTRE_X = 430;
+    static constexpr int CONTROLS_Y = 180;
+};
+
+TEST_F(ControlsLine, ThePressSpaceScreenNamesTheDefaultKeys)
+{
+    start_game();
+    EXPECT_TRUE(shows_controls("ARROWS MOVE  Z FIRE  X CHARGE  C SWAP  A AUTOFIRE"));
+}
+
+TEST_F(ControlsLine, ARedefinedKeyShowsByItsName)
+{
+    // Scancodes 19 and 4: S and D.
+    write_settings("key_fire = 19\nkey_autofire = 4");
+    start_game();
+    EXPECT_TRUE(shows_controls("ARROWS MOVE  S FIRE  X CHARGE  C SWAP  D AUTOFIRE"));
 }
 
 struct MissingFile {
