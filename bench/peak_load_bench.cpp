@@ -1,135 +1,121 @@
-// The heaviest frame play can ask for: every table full on both sides, as
-// the simulator's --stress run keeps them. One tick's logic plus a shown
-// frame, beside its floor: the same Allegro drawing with no game behind it
-// (the two backdrop copies, one solid sprite per enemy, shot, seeker and
-// capsule, one translucent sprite per cloud and enemy bullet, and the copy of
-// the whole frame to the screen).
-#include "stress_load.h"
-
-#include "core/angles.h"
-#include "core/game_state.h"
-#include "core/player_state.h"
-#include "display/playfield.h"
-#include "enemies/enemies.h"
-#include "game/new_game.h"
-#include "game/play_step.h"
-#include "game/prepare_graphics.h"
-#include "game/settings.h"
-#include "projectiles/clouds.h"
-#include "projectiles/enemy_bullets.h"
-#include "projectiles/pickups.h"
-#include "projectiles/player_bullets.h"
-#include "projectiles/seekers.h"
-#include "sprites/sprite_sets.h"
+// The heaviest frames against their floor. Each frame's tick (the game's
+// logic and drawing) is timed and, straight after it, its floor: the same
+// frame's drawing calls recorded from the library and made again with no
+// game behind them. Taking turns in one process, machine drift weighs on
+// both alike, and each pair gives a ratio. Two loads: every table full
+// before each tick, as the simulator's --stress run keeps them, and the
+// busiest frames of whole autopilot games.
+#include "peak_frames.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
+#include <exception>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Each iteration's own time, so a run reports its median and 99th
-// percentile beside the mean; tools/peak_ratio.sh sets the two benchmarks
-// side by side.
-class FrameSamples {
+double micros(Clock::duration d)
+{
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+class PairSamples {
 public:
-    void add(benchmark::State& state, Clock::duration elapsed)
+    void add(Clock::duration tick, Clock::duration floor)
     {
-        const double seconds = std::chrono::duration<double>(elapsed).count();
-        state.SetIterationTime(seconds);
-        micros_.push_back(seconds * 1e6);
+        ticks_.push_back(micros(tick));
+        floors_.push_back(micros(floor));
+        ratios_.push_back(ticks_.back() / floors_.back());
     }
     void report(benchmark::State& state)
     {
-        if (micros_.empty())
-            return;
-        std::sort(micros_.begin(), micros_.end());
-        state.counters["median_us"] = micros_[micros_.size() / 2];
-        state.counters["p99_us"] = micros_[micros_.size() * 99 / 100];
+        report(state, "tick", ticks_);
+        report(state, "floor", floors_);
+        report(state, "ratio", ratios_);
+        state.counters["pairs"] = static_cast<double>(ratios_.size());
     }
 
 private:
-    std::vector<double> micros_;
+    static void report(benchmark::State& state, const char* name, std::vector<double>& samples)
+    {
+        if (samples.empty())
+            return;
+        std::sort(samples.begin(), samples.end());
+        state.counters[std::string(name) + "_median"] = samples[samples.size() / 2];
+        state.counters[std::string(name) + "_p99"] = samples[samples.size() * 99 / 100];
+    }
+
+    std::vector<double> ticks_, floors_, ratios_;
 };
 
-constexpr unsigned STRESS_SEED = 1;
-constexpr int PROTECTED = 1000000;
-
-void start_game_once()
+void count_calls(benchmark::State& state, const std::vector<PeakFrame>& frames)
 {
-    static bool started = false;
-    if (started)
+    double calls = 0;
+    double most = 0;
+    for (const PeakFrame& frame : frames) {
+        calls += static_cast<double>(frame.drawing.calls.size());
+        most = std::max(most, static_cast<double>(frame.drawing.calls.size()));
+    }
+    state.counters["calls_mean"] = frames.empty() ? 0 : calls / static_cast<double>(frames.size());
+    state.counters["calls_most"] = most;
+}
+
+void time_against_floor(benchmark::State& state, std::vector<PeakGame> games, int ticks, int keep)
+{
+    PairSamples samples;
+    try {
+        const std::vector<PeakFrame> frames = record_busiest_frames(games, ticks, keep);
+        count_calls(state, frames);
+        for (auto _ : state) {
+            Clock::duration spent{};
+            play_to_kept_frames(games, frames, [&](const PeakFrame& frame) {
+                const Clock::time_point start = Clock::now();
+                play_shown_tick();
+                const Clock::time_point ticked = Clock::now();
+                replay(frame.drawing);
+                benchmark::ClobberMemory();
+                const Clock::time_point replayed = Clock::now();
+                samples.add(ticked - start, replayed - ticked);
+                spent += replayed - start;
+            });
+            state.SetIterationTime(std::chrono::duration<double>(spent).count());
+        }
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
         return;
-    set_config_file("/dev/null");
-    init_trig_tables();
-    prepare_graphics_headless();
-    read_key_bindings();
-    srand(1);
-    game.difficulty = 1;
-    game.start_stage = 1;
-    game.stage = 1;
-    new_game();
-    started = true;
-}
-
-void BM_PeakLoadTick(benchmark::State& state)
-{
-    start_game_once();
-    StressLoad load(STRESS_SEED);
-    FrameSamples samples;
-    for (auto _ : state) {
-        player.invulnerable = PROTECTED;
-        load.fill();
-        const Clock::time_point start = Clock::now();
-        play_step([] { return true; });
-        samples.add(state, Clock::now() - start);
     }
     samples.report(state);
 }
-BENCHMARK(BM_PeakLoadTick)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2.0);
 
-// As many of each kind of draw as the full tables make.
-constexpr int SOLID_DRAWS = SIDE_COUNT * (ENEMY_SLOTS + PLAYER_BULLET_SLOTS + SEEKER_SLOTS + PICKUP_SLOTS);
-constexpr int CLOUD_DRAWS = SIDE_COUNT * CLOUD_SLOTS;
-constexpr int BULLET_DRAWS = SIDE_COUNT * ENEMY_BULLET_SLOTS;
-// A cloud is drawn about as large as a mid-life explosion frame, an enemy
-// bullet about as large as the biggest spark.
-constexpr int CLOUD_FRAME = EXPLODE_FRAMES / 2;
-constexpr int BULLET_FRAME = 4;
+// Frames of one stress game, each timed once a pass.
+constexpr unsigned STRESS_SEED = 1;
+constexpr int STRESS_FRAMES = 48;
+constexpr int STRESS_PASSES = 12;
 
-void BM_PeakLoadFloor(benchmark::State& state)
+void BM_PeakStress(benchmark::State& state)
 {
-    start_game_once();
-    BITMAP* screen_copy = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
-    const RLE_SPRITE* solid = player_rles[0];
-    const RLE_SPRITE* cloud = explode_rle[0][CLOUD_FRAME].sprite;
-    const RLE_SPRITE* bullet = explode_rle[0][BULLET_FRAME].sprite;
-    FrameSamples samples;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        blit(underlay, display[0], 0, 0, 0, 0, PLAYFIELD_WIDTH, PLAYFIELD_HEIGHT);
-        blit(underlay2, display[1], 0, 0, 0, 0, PLAYFIELD_WIDTH, PLAYFIELD_HEIGHT);
-        for (int i = 0; i < SOLID_DRAWS; i++)
-            draw_rle_sprite(display[i % SIDE_COUNT], solid, (i * 37) % PLAYFIELD_WIDTH,
-                            (i * 53) % PLAYFIELD_HEIGHT);
-        for (int i = 0; i < CLOUD_DRAWS; i++)
-            draw_trans_rle_sprite(display[i % SIDE_COUNT], cloud, (i * 41) % PLAYFIELD_WIDTH,
-                                  (i * 59) % PLAYFIELD_HEIGHT);
-        for (int i = 0; i < BULLET_DRAWS; i++)
-            draw_trans_rle_sprite(display[i % SIDE_COUNT], bullet, (i * 43) % PLAYFIELD_WIDTH,
-                                  (i * 61) % PLAYFIELD_HEIGHT);
-        blit(frame_buffer, screen_copy, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-        benchmark::ClobberMemory();
-        samples.add(state, Clock::now() - start);
-    }
-    samples.report(state);
-    destroy_bitmap(screen_copy);
+    time_against_floor(state, {PeakGame::stress(STRESS_SEED)}, STRESS_FRAMES, STRESS_FRAMES);
 }
-BENCHMARK(BM_PeakLoadFloor)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(BM_PeakStress)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(STRESS_PASSES);
+
+// The busiest frames of whole games, by drawing calls; a protected game
+// plays every stage and its bosses, each game takes seconds.
+constexpr unsigned AUTOPILOT_SEEDS[] = {1, 2};
+constexpr int LONGEST_GAME = 100000;
+constexpr int BUSIEST_FRAMES = 200;
+constexpr int AUTOPILOT_PASSES = 1;
+
+void BM_PeakAutopilot(benchmark::State& state)
+{
+    std::vector<PeakGame> games;
+    for (unsigned seed : AUTOPILOT_SEEDS)
+        games.push_back(PeakGame::autopilot(seed));
+    time_against_floor(state, std::move(games), LONGEST_GAME, BUSIEST_FRAMES);
+}
+BENCHMARK(BM_PeakAutopilot)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(AUTOPILOT_PASSES);
 
 } // namespace

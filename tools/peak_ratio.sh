@@ -1,15 +1,19 @@
 #!/bin/sh
-# The peak-load frame against its floor: runs both benchmarks once and
-# prints each one's median and 99th percentile per frame, in microseconds,
-# and how many times the floor the peak frame takes.
+# The peak frames against their floor, for both loads (every table full, and
+# the busiest frames of whole autopilot games): each frame's tick and the
+# replay of its own drawing calls taken in turns in one run. Prints the
+# median and 99th percentile of each, in microseconds, and of the ratio
+# between a tick and its floor, pair by pair.
 # usage: tools/peak_ratio.sh [BUILD_DIR]   (default build/release)
 set -eu
 build=${1:-build/release}
 "$build/bench/vt_bench" --benchmark_filter=Peak --benchmark_format=json 2>/dev/null | python3 -c '
 import json, sys
-runs = {b["name"].split("/")[0]: b for b in json.load(sys.stdin)["benchmarks"]}
-peak, floor = runs["BM_PeakLoadTick"], runs["BM_PeakLoadFloor"]
-for name, run in (("peak tick + frame", peak), ("floor", floor)):
-    print("%-18s median %8.1f us   p99 %8.1f us" % (name, run["median_us"], run["p99_us"]))
-print("%-18s median %8.2f      p99 %8.2f" % ("ratio", peak["median_us"] / floor["median_us"], peak["p99_us"] / floor["p99_us"]))
+for run in json.load(sys.stdin)["benchmarks"]:
+    name = run["name"].split("/")[0].replace("BM_Peak", "")
+    if run.get("error_occurred"):
+        sys.exit("%s: %s" % (name, run["error_message"]))
+    print("%s: %d pairs, drawing calls a frame %.0f (most %.0f)" % (name, run["pairs"], run["calls_mean"], run["calls_most"]))
+    for part, unit in (("tick", "us"), ("floor", "us"), ("ratio", "")):
+        print("  %-6s median %8.2f %-2s  p99 %8.2f %s" % (part, run[part + "_median"], unit, run[part + "_p99"], unit))
 '

@@ -21,6 +21,10 @@ constexpr int WAIT_X = 440;
 constexpr int WAIT_Y = 300;
 constexpr int PRESS_X = 390;
 constexpr int PRESS_Y = 320;
+// The controls line lies in the open sky under the subtitle, right of the
+// ship's nose.
+constexpr int CONTROLS_CENTRE_X = 430;
+constexpr int CONTROLS_Y = 180;
 
 // The splash fills the screen; each notice must fit on it where it goes.
 constexpr PictureBounds SPLASH_BOUNDS = {SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_WIDTH, SCREEN_HEIGHT};
@@ -34,11 +38,30 @@ BITMAP* load_picture(const char* file_name, const char* name, const PictureBound
     return load_checked_picture(data_path(file_name).c_str(), name, bounds, splash_palette);
 }
 
+// The entry of the splash palette with the most or the least light.
+int palette_extreme(bool brightest)
+{
+    int best = 0;
+    auto light = [](const RGB& c) { return c.r + c.g + c.b; };
+    for (int i = 1; i < PAL_SIZE; i++)
+        if (brightest ? light(splash_palette[i]) > light(splash_palette[best])
+                      : light(splash_palette[i]) < light(splash_palette[best]))
+            best = i;
+    return best;
+}
+
 // Composed in the frame buffer, so that it is shown enlarged as play is.
-void show_with_notice(BITMAP* notice, int x, int y)
+void show_with_notice(BITMAP* notice, int x, int y, const std::string& line = "")
 {
     blit(splash_bitmap, display_whole, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     draw_sprite(display_whole, notice, x, y);
+    // The game's font in the picture's own white, over a shadow of its black.
+    if (!line.empty()) {
+        textout_centre_ex(display_whole, font, line.c_str(), CONTROLS_CENTRE_X + 1, CONTROLS_Y + 1,
+                          palette_extreme(false), -1);
+        textout_centre_ex(display_whole, font, line.c_str(), CONTROLS_CENTRE_X, CONTROLS_Y, palette_extreme(true),
+                          -1);
+    }
     show_frame_buffer();
 }
 
@@ -54,11 +77,11 @@ void show_splash()
     destroy_bitmap(wait);
 }
 
-void show_press_notice()
+void show_press_notice(const std::string& controls)
 {
     press_bitmap = load_picture(PRESS_FILE, "press.bmp", PRESS_BOUNDS);
     wait_retrace();
-    show_with_notice(press_bitmap, PRESS_X, PRESS_Y);
+    show_with_notice(press_bitmap, PRESS_X, PRESS_Y, controls);
 }
 
 void release_splash()

@@ -1,7 +1,9 @@
 #include "frontend/press_space.h"
 
 #include "desktop/window_events.h"
+#include "core/player_state.h"
 #include "display/splash_pictures.h"
+#include "frontend/controls_line.h"
 #include "game/game_loop.h"
 
 #include <allegro.h>
@@ -10,7 +12,7 @@
 
 void press_space_screen()
 {
-    show_press_notice();
+    show_press_notice(controls_line(bindings));
     for (;;) {
         if (key[KEY_ESC] || close_requested())
             exit(0);

@@ -5,8 +5,8 @@
 // Where the game finds its data and keeps its settings. A run directory (the
 // build's, or any copy of it) holds the game itself with gfx/ and wavs/
 // beside it, and init.txt too while the player may write there. An installed
-// game finds its data under its own prefix (bin/vorantine beside
-// share/vorantine/) and keeps init.txt in the player's configuration folder.
+// game finds its data under its own prefix (games/vorantine beside
+// share/games/vorantine/) and keeps init.txt in the player's configuration folder.
 // The data is found from where the game lies, never from the working
 // directory or the environment, so no outside input can point the game at
 // other data files; only the configuration folder follows the environment,

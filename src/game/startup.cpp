@@ -4,6 +4,7 @@
 #include "core/fatal_error.h"
 #include "core/game_state.h"
 #include "core/player_state.h"
+#include "desktop/display_reason.h"
 #include "desktop/gamepad.h"
 #include "desktop/window_events.h"
 #include "desktop/window_identity.h"
@@ -18,6 +19,8 @@
 #include <allegro.h>
 
 #include <sys/prctl.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -40,7 +43,9 @@ void start_library()
     const bool started = allegro_init() == 0;
     prctl(PR_SET_TIMERSLACK, timer_slack);
     if (!started)
-        fatal_error("Failed to initialise Allegro! This isn't going to work, sorry.");
+        fatal_error("Failed to initialise Allegro! This isn't going to work, sorry.\n"
+                    "vorantine: cannot open a window: %s",
+                    no_display_reason(std::getenv("DISPLAY")).c_str());
     title_window();
     use_game_folders();
     install_keyboard();

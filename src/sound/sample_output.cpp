@@ -1,5 +1,7 @@
 #include "sound/sample_output.h"
 
+#include "sound/sound_device.h"
+
 #include <allegro.h>
 
 namespace {
@@ -20,9 +22,13 @@ namespace {
 
 bool start_library_driver()
 {
+    quiet_sound_system_errors();
     reserve_voices(SAMPLE_VOICES, NO_MIDI_VOICES);
-    const bool started = install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) == 0;
+    // The game plays no music through MIDI: looking for a MIDI device would
+    // only add its own failures to the digital driver's.
+    const bool started = install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) == 0;
     set_volume(FULL_DIGITAL_VOLUME, SILENT_MIDI_VOLUME);
+    report_missing_sound(started);
     return started;
 }
 

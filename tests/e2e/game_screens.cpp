@@ -106,7 +106,7 @@ bool shows_text(const Screenshot& shot, const RGB* palette, const ScreenText& li
     const int height = text_height(font_of_game);
     BITMAP* const lettering = create_bitmap(width, height);
     clear_bitmap(lettering);
-    textout_ex(lettering, font_of_game, line.text, 0, 0, -1, -1);
+    textout_ex(lettering, font_of_game, line.text, 0, 0, line.colour, -1);
 
     const int left = left_edge(line, width);
     bool all_shown = true;

@@ -28,6 +28,9 @@ struct ScreenText {
     int x;
     int y;
     TextAlign align = TextAlign::LEFT;
+    // The one palette entry the lettering is drawn in, or -1 for the font's
+    // own colours.
+    int colour = -1;
 };
 
 // Whether every inked pixel of `line`, drawn in the game's font and read

@@ -126,6 +126,16 @@ std::string GameSession::run_game_to_end(const std::vector<std::string>& argumen
     return run_and_capture({"sh", "-c", command + " 2>&1; echo \"status $?\""}, environment());
 }
 
+FinishedRun GameSession::finish_game(const std::vector<std::string>& arguments,
+                                     const std::vector<std::string>& extra_environment)
+{
+    std::vector<std::string> argv{(run_dir_ / "vorantine").string()};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> assignments = environment();
+    assignments.insert(assignments.end(), extra_environment.begin(), extra_environment.end());
+    return run_to_end(argv, assignments, run_dir_.string());
+}
+
 std::optional<int> GameSession::wait_for_game_exit(std::chrono::milliseconds timeout)
 {
     return wait_for_exit(game_, timeout);

@@ -37,6 +37,10 @@ protected:
     // end: what it wrote on standard output and standard error, then
     // "status N".
     std::string run_game_to_end(const std::vector<std::string>& arguments);
+    // The same with the streams apart, and these additions to the session's
+    // environment.
+    FinishedRun finish_game(const std::vector<std::string>& arguments,
+                            const std::vector<std::string>& extra_environment);
     std::optional<int> wait_for_game_exit(std::chrono::milliseconds timeout);
     bool game_running();
     // Sends the game a signal, as closing its terminal (SIGHUP) would.

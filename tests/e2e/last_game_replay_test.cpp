@@ -114,9 +114,9 @@ TEST_F(LastGameReplay, RefusesBadReplaysAndArgumentsBeforeAnyWindowOpens)
     } refusals[] = {
         {{"--replay", "damaged.vtr"}, "vorantine: cannot play the replay damaged.vtr: it ends early, in its header"},
         {{"--replay", "missing.vtr"}, "vorantine: cannot play the replay missing.vtr: it cannot be opened"},
-        {{"--replay"}, "usage: vorantine"},
-        {{"--play", "x"}, "usage: vorantine"},
-        {{"last_game.vtr"}, "usage: vorantine"},
+        {{"--replay"}, "vorantine: option '--replay' needs a value"},
+        {{"--play", "x"}, "vorantine: unknown option '--play'"},
+        {{"last_game.vtr"}, "vorantine: unexpected argument 'last_game.vtr'"},
     };
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.arguments.front());

@@ -3,6 +3,7 @@
 // The game reads the data beside it, wherever it is started from.
 #include "game_screens.h"
 #include "game_session.h"
+#include "picture_match.h"
 
 #include "display/palette.h"
 
@@ -84,6 +85,39 @@ TEST_F(StartupScreens, SpaceLeavesTheTitlePictureForTheGamePalette)
                     return true;
         return false;
     }));
+}
+
+// The controls line under the title, in the title picture's white.
+struct ControlsLine : GameSession {
+    bool shows_controls(const char* line)
+    {
+        static const Picture press("gfx/press.bmp");
+        int white = 0;
+        for (int i = 1; i < PAL_SIZE; i++)
+            if (press.palette[i].r + press.palette[i].g + press.palette[i].b >
+                press.palette[white].r + press.palette[white].g + press.palette[white].b)
+                white = i;
+        return wait_for_screen([&](const Screenshot& shot) {
+            return showing_press_space_screen(shot) &&
+                   shows_text(shot, press.palette, {line, CONTROLS_CENTRE_X, CONTROLS_Y, TextAlign::CENTRE, white});
+        });
+    }
+    static constexpr int CONTROLS_CENTRE_X = 430;
+    static constexpr int CONTROLS_Y = 180;
+};
+
+TEST_F(ControlsLine, ThePressSpaceScreenNamesTheDefaultKeys)
+{
+    start_game();
+    EXPECT_TRUE(shows_controls("ARROWS MOVE  Z FIRE  X CHARGE  C SWAP  A AUTOFIRE"));
+}
+
+TEST_F(ControlsLine, ARedefinedKeyShowsByItsName)
+{
+    // Scancodes 19 and 4: S and D.
+    write_settings("key_fire = 19\nkey_autofire = 4");
+    start_game();
+    EXPECT_TRUE(shows_controls("ARROWS MOVE  S FIRE  X CHARGE  C SWAP  D AUTOFIRE"));
 }
 
 struct MissingFile {
@@ -180,12 +214,43 @@ INSTANTIATE_TEST_SUITE_P(
         return name.substr(0, name.find('.'));
     });
 
-TEST(StartupWithoutDisplay, EndsWithStatusOneWhenTheLibraryCannotStart)
+TEST(StartupWithoutDisplay, EndsWithStatusOneAndSaysWhyNoWindowOpens)
 {
-    const std::string output = run_and_capture(
-        {"sh", "-c", std::string(VT_GAME_EXECUTABLE) + " 2>&1 >/dev/null; echo \"status $?\""}, {"DISPLAY=:1999"});
-    EXPECT_NE(output.find("Failed to initialise Allegro! This isn't going to work, sorry."), std::string::npos);
-    EXPECT_NE(output.find("status 1"), std::string::npos) << output;
+    const struct {
+        std::vector<std::string> command;
+        const char* reason;
+    } cases[] = {
+        {{"env", "-u", "DISPLAY", VT_GAME_EXECUTABLE}, "no X display (DISPLAY is not set)"},
+        {{"env", "DISPLAY=:1999", VT_GAME_EXECUTABLE}, "the X display :1999 cannot be reached"},
+    };
+    for (const auto& without : cases) {
+        const FinishedRun run = run_to_end(without.command, {});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("Failed to initialise Allegro! This isn't going to work, sorry.\n"
+                               "vorantine: cannot open a window: " + std::string(without.reason)),
+                  std::string::npos)
+            << run.err;
+    }
+}
+
+// A fatal message reaches standard error and the desktop's box; without the
+// box's program (xmessage) it still reaches standard error, and never
+// standard output.
+TEST_F(GameSession, AFatalMessageGoesToStandardErrorAndTheBoxNeverToStandardOutput)
+{
+    std::filesystem::remove(run_directory() / "gfx" / "player.bmp");
+    const std::string message = "Failed to load in bitmap! (File not found?)  \n" +
+                                (run_directory() / "gfx" / "player.bmp").string();
+    for (const bool box_program : {true, false}) {
+        SCOPED_TRACE(box_program ? "with xmessage" : "without xmessage");
+        const FinishedRun run =
+            finish_game({}, box_program ? std::vector<std::string>{} : std::vector<std::string>{"PATH=/nonexistent"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(messages().find(message), 0u) << "one box, from the run with xmessage: " << messages();
 }
 
 } // namespace

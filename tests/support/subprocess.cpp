@@ -1,6 +1,7 @@
 #include "subprocess.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sys/wait.h>
@@ -90,4 +91,46 @@ std::string run_and_capture(const std::vector<std::string>& argv, const std::vec
     int status = 0;
     waitpid(pid, &status, 0);
     return output;
+}
+
+FinishedRun run_to_end(const std::vector<std::string>& argv, const std::vector<std::string>& extra_environment,
+                       const std::string& working_directory)
+{
+    // Standard error goes to a file, so that neither stream's pipe can fill
+    // while the other is read.
+    char err_path[] = "/tmp/vt-stderr-XXXXXX";
+    const int err_file = mkstemp(err_path);
+    if (err_file < 0)
+        return {"", "", -1};
+    std::remove(err_path);
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) {
+        close(err_file);
+        return {"", "", -1};
+    }
+    const int pid = fork();
+    if (pid == 0) {
+        dup2(pipe_ends[1], STDOUT_FILENO);
+        dup2(err_file, STDERR_FILENO);
+        close(pipe_ends[0]);
+        close(pipe_ends[1]);
+        close(err_file);
+        if (!working_directory.empty() && chdir(working_directory.c_str()) != 0)
+            _exit(127);
+        exec_child(argv, extra_environment);
+    }
+    close(pipe_ends[1]);
+    FinishedRun run;
+    char buffer[65536];
+    for (ssize_t n; (n = read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+        run.out.append(buffer, static_cast<size_t>(n));
+    close(pipe_ends[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = decode_status(status);
+    lseek(err_file, 0, SEEK_SET);
+    for (ssize_t n; (n = read(err_file, buffer, sizeof buffer)) > 0;)
+        run.err.append(buffer, static_cast<size_t>(n));
+    close(err_file);
+    return run;
 }

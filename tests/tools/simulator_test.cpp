@@ -238,28 +238,15 @@ TEST(Simulator, RefusesBadArguments)
         EXPECT_EQ(exit_status(arguments), 2) << arguments.front();
 }
 
-// Runs the simulator through the shell; what it printed on each stream and
-// its exit status.
-struct SimulatorRun {
-    std::string out, err;
-    int status;
-};
+// Runs the simulator in `directory`; what it printed on each stream and its
+// exit status.
+using SimulatorRun = FinishedRun;
 
 SimulatorRun run_in(const std::string& directory, const std::vector<std::string>& arguments)
 {
-    char err_path[] = "/tmp/vt-stderr-XXXXXX";
-    close(mkstemp(err_path));
-    std::string command = "cd '" + directory + "' && " + VT_SIMULATOR;
-    for (const std::string& argument : arguments)
-        command += " '" + argument + "'";
-    command += std::string(" 2>") + err_path + "; echo \"status $?\"";
-    const std::string out = run_and_capture({"sh", "-c", command}, {});
-    std::ifstream err_file(err_path);
-    std::stringstream err;
-    err << err_file.rdbuf();
-    std::remove(err_path);
-    const size_t status_at = out.rfind("status ");
-    return {out.substr(0, status_at), err.str(), std::stoi(out.substr(status_at + 7))};
+    std::vector<std::string> argv{VT_SIMULATOR};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return run_to_end(argv, {}, directory);
 }
 
 TEST(Simulator, AFrameToDumpAfterTheLastTickIsAMistake)

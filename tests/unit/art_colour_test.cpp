@@ -113,16 +113,18 @@ TEST_F(PreparedColours, BothShipSizesWearTheSameFamily)
 }
 
 // Backdrops: lit, bevelled panels need a good range of shades; the second
-// one keeps to the warm hues of maroon and copper.
+// one keeps to the warm hues of brown and bronze.
 TEST_F(PreparedColours, BackdropsAreShadedInDepthAndTheSecondStaysWarm)
 {
-    constexpr size_t SHADES_FOR_DEPTH = 14;
+    constexpr size_t SHADES_FOR_DEPTH = 16;
     for (BITMAP* backdrop : {underlay, underlay2})
         EXPECT_GE(bitmap_indices(backdrop).size(), SHADES_FOR_DEPTH);
     HueCounts counts;
     count_hues(underlay2, stage1, counts);
     const long hued = counts.lit() - counts.pixels[static_cast<size_t>(HueFamily::GREY)];
-    const long warm = counts.pixels[static_cast<size_t>(HueFamily::RED)] + counts.pixels[static_cast<size_t>(HueFamily::ORANGE)];
+    const long warm = counts.pixels[static_cast<size_t>(HueFamily::RED)] +
+                      counts.pixels[static_cast<size_t>(HueFamily::ORANGE)] +
+                      counts.pixels[static_cast<size_t>(HueFamily::YELLOW)];
     EXPECT_GT(static_cast<double>(warm) / static_cast<double>(hued), 0.97);
 }
 

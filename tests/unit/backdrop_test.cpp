@@ -209,7 +209,7 @@ TEST_F(Backdrop, StageTwoIsPixelForPixelItsLinesDrawnOneByOne)
     // Every scroll of both lattices, with the sways going through all
     // their places on the way.
     for (int large = 0; large < 60; large++)
-        for (int small = 0; small <= SMALL_GRID_PITCH; small++) {
+        for (int small = 0; small < SMALL_GRID_PITCH; small++) {
             background_scroll = large;
             small_grid_scroll = small;
             large_grid_sway = (large + small) % (2 * LARGE_SWAY_PIXELS + 1) - LARGE_SWAY_PIXELS;

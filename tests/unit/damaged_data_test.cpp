@@ -227,7 +227,7 @@ void start_sound()
 
 void show_press_notice_alone()
 {
-    show_press_notice();
+    show_press_notice("");
 }
 
 std::string picture_message(const char* name)

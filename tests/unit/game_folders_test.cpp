@@ -38,10 +38,10 @@ protected:
         return folder / "vorantine";
     }
     fs::path run_directory_game() { return game_in(root_ / "run", true); }
-    fs::path installed_game() { return game_in(root_ / "prefix" / "bin", false); }
+    fs::path installed_game() { return game_in(root_ / "prefix" / "games", false); }
     fs::path installed_data() const
     {
-        return (root_ / "prefix" / "bin" / VT_INSTALLED_DATA_FROM_BINARY).lexically_normal();
+        return (root_ / "prefix" / "games" / VT_INSTALLED_DATA_FROM_BINARY).lexically_normal();
     }
 
     fs::path root_;
@@ -55,7 +55,7 @@ TEST_F(GameFolders, DataBesideTheGameIsARunDirectoryElseTheDataUnderItsPrefix)
     EXPECT_EQ(find_data_directory(game), installed_data()) << "the installed data need not be there yet";
     fs::create_directories(installed_data() / "gfx");
     EXPECT_EQ(find_data_directory(game), installed_data());
-    EXPECT_EQ(installed_data(), root_ / "prefix" / "share" / "vorantine");
+    EXPECT_EQ(installed_data(), root_ / "prefix" / "share" / "games" / "vorantine");
 
     // Data beside the game wins over data under its prefix.
     fs::create_directories(game.parent_path() / "gfx");

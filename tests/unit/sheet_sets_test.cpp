@@ -112,11 +112,13 @@ TEST_F(SheetSets, UnusedShipEntriesStayEmptyAndTheTwinFlapperTailIsBlank)
 }
 
 // Colouring 0 keeps the sheet's shades; the others take their scheme's.
+// Every colouring keeps the purple rim of the shot's head (129), which is
+// no shade marker.
 TEST_F(SheetSets, HeavyShotColouringsUseTheirSchemesShades)
 {
     const std::set<int> scheme_shades[PBULLET_COLOURINGS] = {
-        {33, 97, 161, 177}, {17, 33, 97, 177}, {33, 81, 145, 225},
-        {17, 33, 81, 145},  {17, 49, 113, 209}, {17, 65, 129, 209},
+        {33, 97, 129, 161, 177}, {17, 33, 97, 129, 177}, {33, 81, 129, 145, 225},
+        {17, 33, 81, 129, 145},  {17, 49, 113, 129, 209}, {17, 65, 129, 209},
     };
     for (int c = 0; c < PBULLET_COLOURINGS; c++) {
         std::set<int> used;

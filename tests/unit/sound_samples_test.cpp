@@ -50,7 +50,9 @@ TEST_F(SampleFileTest, EverySampleIsMonoAudibleAndUnclipped)
         float peak = 0.0f;
         for (float value : values)
             peak = std::max(peak, std::fabs(value));
-        EXPECT_GT(peak, 0.3f);
+        // Quiet effects are recorded quieter rather than played at a low
+        // volume, but never so low that 16 bits turn them grainy.
+        EXPECT_GT(peak, 0.1f);
         EXPECT_LT(peak, 0.99f);
     }
 }

@@ -52,30 +52,29 @@ const SoundRecipe recipes[] = {
     }},
     // The bass: a plucked drum with a buzzing edge that gives its notes
     // shape over the kick.
-    {AMB_BOOM, 0.8f, 0.4f, false, {
-        skin(BOOM_PITCH, 3.0f, 0.8f, 0.65f, 0.35f),
-        skin(BOOM_PITCH * 2.0f, 3.0f, 0.5f, 0.25f, 0.2f),
-        {.wave = SAW, .length = 0.6f, .pitch_from = BOOM_PITCH, .pitch_to = BOOM_PITCH, .level = 0.75f,
-         .attack = 0.003f, .decay = 0.2f, .lowpass_from = 6000.0f, .lowpass_to = 900.0f},
-        beater(0.4f, 0.03f, 6000.0f),
+    {AMB_BOOM, 0.8f, 0.13f, false, {
+        skin(BOOM_PITCH, 3.0f, 0.8f, 0.4f, 0.35f),
+        skin(BOOM_PITCH * 2.0f, 3.0f, 0.5f, 0.3f, 0.2f),
+        {.wave = SAW, .length = 0.6f, .pitch_from = BOOM_PITCH, .pitch_to = BOOM_PITCH, .level = 0.9f,
+         .attack = 0.003f, .decay = 0.2f, .lowpass_from = 6000.0f, .lowpass_to = 2000.0f},
+        beater(1.2f, 0.04f, 10000.0f),
     }},
-    {AMB_SNARE, 0.3f, 0.5f, false, {
-        {.wave = SINE, .length = 0.2f, .pitch_from = 190.0f, .pitch_to = 170.0f, .level = 0.6f, .attack = 0.001f,
+    {AMB_SNARE, 0.3f, 0.7f, false, {
+        {.wave = SINE, .length = 0.2f, .pitch_from = 190.0f, .pitch_to = 170.0f, .level = 0.4f, .attack = 0.001f,
          .decay = 0.08f},
-        {.wave = NOISE, .length = 0.3f, .level = 0.9f, .attack = 0.001f, .decay = 0.12f, .lowpass_from = 8000.0f,
-         .lowpass_to = 5000.0f, .highpass = 1200.0f},
+        {.wave = NOISE, .length = 0.3f, .level = 1.0f, .attack = 0.001f, .decay = 0.12f, .lowpass_from = 10000.0f,
+         .lowpass_to = 7000.0f, .highpass = 2500.0f},
     }},
     {AMB_TOM, 0.6f, 0.5f, false, {
         skin(TOM_PITCH, 1.6f, 0.6f, 1.0f, 0.22f),
         skin(TOM_PITCH * 2.0f, 1.6f, 0.3f, 0.2f, 0.08f),
-        beater(0.25f, 0.04f, 3000.0f),
+        beater(0.4f, 0.04f, 9000.0f),
     }},
     // The kick: a low body whose pitch drops fast from a punchy strike, and
     // a beater click that carries it through the bass.
-    {AMB_DRUM, 0.5f, 0.5f, false, {
+    {AMB_DRUM, 0.5f, 0.3f, false, {
         skin(DRUM_PITCH, 6.0f, 0.5f, 0.6f, 0.2f, 0.02f),
-        {.wave = NOISE, .length = 0.04f, .level = 1.0f, .attack = 0.001f, .decay = 0.012f, .lowpass_from = 3500.0f,
-         .lowpass_to = 3500.0f, .highpass = 1000.0f},
+        {.wave = NOISE, .length = 0.05f, .level = 1.6f, .attack = 0.001f, .decay = 0.015f, .highpass = 4000.0f},
     }},
 };
 

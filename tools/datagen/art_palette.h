@@ -35,8 +35,10 @@ constexpr Ramp ramp_of(const int (&shades)[N])
 // right one's copper. Glass and small lamps may borrow across families.
 
 // The hero: blue-white hull, blue glass, blue-grey engines and a yellow trim
-// that no enemy carries.
+// that no enemy carries, all rimmed in a pale blue-white that the scenery
+// never uses and that stands out from every backdrop, dark as they are.
 inline constexpr int hero_hull_shades[] = {1, 209, 11, 223, 222, 221};
+constexpr int HERO_OUTLINE = 221;
 inline constexpr int hero_engine_shades[] = {1, 209, 49, 223, 61};
 inline constexpr int hero_trim_shades[] = {152, 236};
 constexpr int HERO_TRIM = 236;
@@ -55,10 +57,13 @@ inline constexpr int gold_shades[] = {1, 176, 172, 108, 188, 220};
 // Glass canopies and domes, borrowed by every family.
 inline constexpr int glass_shades[] = {1, 113, 11, 10, 218, 125, 61};
 
+// Scenery keeps clear of every colour an enemy bullet shows (its oranges,
+// reds, greens and blues) and stays dark enough for the hero's rim to stand
+// out from it; only its highlights are bright.
 // Scenery of the left playfield: a dark, nearly grey steel.
-inline constexpr int steel_shades[] = {1, 235, 64, 60, 221};
-// Scenery of the right playfield: weathered copper.
-inline constexpr int copper_shades[] = {1, 176, 233, 111, 232, 110, 109};
+inline constexpr int steel_shades[] = {1, 207, 235, 64, 60};
+// Scenery of the right playfield: weathered bronze.
+inline constexpr int bronze_shades[] = {1, 176, 152, 191, 110};
 
 inline constexpr Ramp HERO_HULL = ramp_of(hero_hull_shades);
 inline constexpr Ramp HERO_ENGINE = ramp_of(hero_engine_shades);
@@ -72,7 +77,11 @@ inline constexpr Ramp ORCHID = ramp_of(orchid_shades);
 inline constexpr Ramp GOLD = ramp_of(gold_shades);
 inline constexpr Ramp GLASS = ramp_of(glass_shades);
 inline constexpr Ramp STEEL = ramp_of(steel_shades);
-inline constexpr Ramp COPPER = ramp_of(copper_shades);
+inline constexpr Ramp BRONZE = ramp_of(bronze_shades);
+
+// The player's own shots: magenta and purple tints of the ink colour.
+constexpr int SHOT_VIOLET = 65;
+constexpr int SHOT_VIOLET_DIM = 129;
 
 // Single colours for small details.
 constexpr int LAMP_RED = 8;
@@ -80,6 +89,9 @@ constexpr int LAMP_RED_HOT = 184;
 constexpr int LAMP_GREEN = 96;
 constexpr int LAMP_GREEN_HOT = 237;
 constexpr int LAMP_BLUE = 218;
+// The scenery's lamps: teal with a pale grey heart, a hue no bullet has.
+constexpr int SCENERY_LAMP = 224;
+constexpr int SCENERY_LAMP_HOT = 205;
 constexpr int LAMP_GOLD = 188;
 constexpr int LAMP_GOLD_HOT = 189;
 constexpr int SEAM = 1;

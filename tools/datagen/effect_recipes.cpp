@@ -33,7 +33,7 @@ Layer jingle_note(Wave wave, int note, float ratio, float level)
 
 const SoundRecipe recipes[] = {
     // A bullet burst: a bright, crackling pop.
-    {SND_BANG, 0.4f, 0.9f, false, {
+    {SND_BANG, 0.4f, 0.35f, false, {
         {.wave = NOISE, .length = 0.4f, .pitch_from = 12000.0f, .pitch_to = 3000.0f, .decay = 0.07f,
          .lowpass_from = 9000.0f, .lowpass_to = 2500.0f, .highpass = 400.0f},
         {.wave = SINE, .length = 0.12f, .pitch_from = 300.0f, .pitch_to = 120.0f, .level = 0.4f, .decay = 0.04f},
@@ -49,7 +49,7 @@ const SoundRecipe recipes[] = {
         {.wave = SINE, .length = 1.6f, .pitch_from = 80.0f, .pitch_to = 28.0f, .decay = 0.45f},
         crack(0.5f, 0.15f, 1200.0f),
     }, 4.0f},
-    {SND_FIRE, 0.14f, 0.75f, false, {
+    {SND_FIRE, 0.14f, 0.12f, false, {
         {.wave = SQUARE, .length = 0.14f, .pitch_from = 1400.0f, .pitch_to = 350.0f, .level = 0.7f, .decay = 0.05f,
          .lowpass_from = 5000.0f, .lowpass_to = 2500.0f},
         crack(0.5f, 0.04f, 3000.0f),
@@ -60,12 +60,12 @@ const SoundRecipe recipes[] = {
         crack(0.4f, 0.05f, 2000.0f),
     }},
     // The ship's own blast: a dark, heavy thump under a short roar.
-    {SND_BLAST, 0.8f, 0.9f, false, {
+    {SND_BLAST, 0.8f, 0.55f, false, {
         {.wave = NOISE, .length = 0.8f, .pitch_from = 2500.0f, .pitch_to = 200.0f, .decay = 0.2f,
          .lowpass_from = 900.0f, .lowpass_to = 200.0f},
         {.wave = SINE, .length = 0.6f, .pitch_from = 90.0f, .pitch_to = 35.0f, .level = 1.0f, .decay = 0.18f},
     }, 2.0f},
-    {SND_ZAP, 0.18f, 0.75f, false, {
+    {SND_ZAP, 0.18f, 0.6f, false, {
         {.wave = SAW, .length = 0.18f, .pitch_from = 2600.0f, .pitch_to = 220.0f, .level = 0.8f, .decay = 0.08f,
          .lowpass_from = 7000.0f, .lowpass_to = 900.0f, .resonance = 4.0f},
         {.wave = SQUARE, .length = 0.18f, .pitch_from = 1300.0f, .pitch_to = 110.0f, .level = 0.3f, .decay = 0.07f},
@@ -111,7 +111,7 @@ const SoundRecipe recipes[] = {
          .lowpass_to = 3000.0f},
         {.wave = NOISE, .level = 0.15f, .tremolo_rate = 20.0f, .tremolo_depth = 0.8f, .highpass = 4000.0f},
     }},
-    {SND_SHOT, 0.22f, 0.75f, false, {
+    {SND_SHOT, 0.22f, 0.6f, false, {
         {.wave = TRIANGLE, .length = 0.22f, .pitch_from = 1100.0f, .pitch_to = 260.0f, .level = 0.9f,
          .decay = 0.07f},
         {.wave = NOISE, .length = 0.12f, .pitch_from = 6000.0f, .pitch_to = 1500.0f, .level = 0.45f,
@@ -122,14 +122,14 @@ const SoundRecipe recipes[] = {
         crack(0.3f, 0.02f, 3000.0f),
     }},
     // Small kills stay under the bursts and explosions around them.
-    {SND_BLIP, 0.12f, 0.34f, false, {
+    {SND_BLIP, 0.12f, 0.17f, false, {
         {.wave = SQUARE, .length = 0.05f, .pitch_from = 880.0f, .pitch_to = 880.0f, .level = 0.6f,
          .release = 0.004f, .lowpass_from = 4000.0f, .lowpass_to = 4000.0f},
         {.wave = SQUARE, .begin = 0.05f, .length = 0.07f, .pitch_from = 1320.0f, .pitch_to = 1320.0f,
          .level = 0.6f, .decay = 0.05f, .lowpass_from = 4000.0f, .lowpass_to = 4000.0f},
     }},
     // A rising triad with a sine an octave below: bigger kills.
-    {SND_BLIP2, 0.3f, 0.34f, false, {
+    {SND_BLIP2, 0.3f, 0.24f, false, {
         {.wave = SQUARE, .length = 0.08f, .pitch_from = 523.0f, .pitch_to = 523.0f, .level = 0.5f,
          .release = 0.005f, .lowpass_from = 3000.0f, .lowpass_to = 3000.0f},
         {.wave = SQUARE, .begin = 0.08f, .length = 0.08f, .pitch_from = 659.0f, .pitch_to = 659.0f, .level = 0.5f,
@@ -138,7 +138,7 @@ const SoundRecipe recipes[] = {
          .decay = 0.07f, .lowpass_from = 3000.0f, .lowpass_to = 3000.0f},
         {.wave = SINE, .length = 0.3f, .pitch_from = 261.5f, .pitch_to = 392.0f, .level = 0.4f, .decay = 0.15f},
     }},
-    {SND_TAP, 0.06f, 0.7f, false, {
+    {SND_TAP, 0.06f, 0.55f, false, {
         crack(0.8f, 0.03f, 2500.0f),
         {.wave = SINE, .length = 0.06f, .pitch_from = 1800.0f, .pitch_to = 1500.0f, .level = 0.6f,
          .decay = 0.015f},
@@ -149,7 +149,7 @@ const SoundRecipe recipes[] = {
         {.wave = SINE, .length = 0.5f, .pitch_from = 2000.0f, .pitch_to = 2000.0f, .level = 0.25f, .decay = 0.07f},
         {.wave = SINE, .length = 0.5f, .pitch_from = 3010.0f, .pitch_to = 3010.0f, .level = 0.1f, .decay = 0.04f},
     }},
-    {SND_BLAST2, 0.35f, 0.75f, false, {
+    {SND_BLAST2, 0.35f, 0.6f, false, {
         {.wave = NOISE, .length = 0.35f, .pitch_from = 7000.0f, .pitch_to = 2000.0f, .level = 0.9f, .decay = 0.1f,
          .lowpass_from = 7000.0f, .lowpass_to = 1500.0f, .highpass = 600.0f},
         {.wave = SAW, .length = 0.3f, .pitch_from = 320.0f, .pitch_to = 90.0f, .level = 0.5f, .decay = 0.1f,
@@ -165,7 +165,7 @@ const SoundRecipe recipes[] = {
          .lowpass_from = 3000.0f, .lowpass_to = 300.0f},
     }},
     // The charge let go: a resonant sweep that climbs and opens up.
-    {SND_WAVE, 0.7f, 0.8f, false, {
+    {SND_WAVE, 0.7f, 0.6f, false, {
         {.wave = SAW, .length = 0.7f, .pitch_from = 120.0f, .pitch_to = 1400.0f, .vibrato_rate = 14.0f,
          .vibrato_depth = 0.04f, .level = 0.8f, .attack = 0.02f, .decay = 0.5f, .lowpass_from = 500.0f,
          .lowpass_to = 7000.0f, .resonance = 2.5f},

@@ -4,6 +4,8 @@
 #include "glyphs.h"
 #include "indexed_image.h"
 
+#include <cctype>
+
 namespace {
 
 // Glyph rows are doubled. A glyph column that holds a stem (two ink cells
@@ -51,6 +53,20 @@ int column_left(const Glyph& glyph, int column)
     return left;
 }
 
+// In a letter, a lone cell of a one-pixel column, with no ink beside it in
+// its row, is a step of a diagonal: it is drawn two pixels wide as well,
+// into the empty cell beside it (the one to its right, or to its left at
+// the glyph's right edge), so diagonals are as thick as stems.
+bool lone_step(const Glyph& glyph, int column, int row)
+{
+    if (!std::isalpha(static_cast<unsigned char>(glyph.character)))
+        return false;
+    const int w = glyph_width(glyph);
+    const bool ink_left = column > 0 && glyph_ink(glyph, column - 1, row);
+    const bool ink_right = column + 1 < w && glyph_ink(glyph, column + 1, row);
+    return w > 1 && column_width(glyph, column) == 1 && !ink_left && !ink_right;
+}
+
 int box_width(const Glyph& glyph)
 {
     const int last = glyph_width(glyph) - 1;
@@ -66,8 +82,11 @@ void draw_glyph(BITMAP* sheet, const Glyph& glyph, int left, int top)
             for (int column = 0; column < w; column++) {
                 if (!glyph_ink(glyph, column, row))
                     continue;
+                const bool widened = lone_step(glyph, column, row);
+                const int first = widened && column + 1 == w ? -1 : 0;
+                const int last = widened && column + 1 < w ? 1 : column_width(glyph, column) - 1;
                 for (int sy = 0; sy < ROW_SCALE; sy++)
-                    for (int sx = 0; sx < column_width(glyph, column); sx++) {
+                    for (int sx = first; sx <= last; sx++) {
                         const int y = row * ROW_SCALE + sy;
                         const int colour = pass == 0 ? INK_SHADOW : ink_for_row(y);
                         putpixel(sheet, left + column_left(glyph, column) + sx + offset, top + y + offset, colour);

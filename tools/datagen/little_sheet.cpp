@@ -14,18 +14,23 @@ namespace {
 // game turns them into each weapon's tints. Flames never use the hot
 // marker: they are drawn before the hit test.
 const int hot_to_dim[] = {SHADE_HOT, SHADE_BRIGHT, SHADE_MID, SHADE_DIM};
+// The twin cannon's and the angled shots' own colours, hot to dim: a violet
+// that no enemy bullet shows, so the player's fire never passes for the
+// enemy's. Tints of the ink colour, so that drawn translucently they tint
+// whatever they cross.
+const int violet_hot_to_dim[] = {SHOT_VIOLET, SHOT_VIOLET, SHOT_VIOLET_DIM, SHOT_VIOLET_DIM};
 
 // A glowing streak down column `cx` from `top` to `bottom`, `width` pixels
 // either side of its core at the head and narrowing to its tail; the
-// shade steps outward from `core`.
-void streak(BITMAP* sheet, int cx, int top, int bottom, int width, int core)
+// shade of `shades` steps outward from `core`.
+void streak(BITMAP* sheet, int cx, int top, int bottom, int width, int core, const int (&shades)[4] = hot_to_dim)
 {
     for (int y = top; y <= bottom; y++) {
         const double t = static_cast<double>(y - top) / std::max(1, bottom - top);
         const int reach = static_cast<int>(width * (1 - 0.8 * t) + 0.5);
         for (int dx = -reach; dx <= reach; dx++) {
             const int step = std::min(3, core + std::abs(dx) + static_cast<int>(2.5 * t));
-            putpixel(sheet, cx + dx, y, hot_to_dim[step]);
+            putpixel(sheet, cx + dx, y, shades[step]);
         }
     }
 }
@@ -39,11 +44,11 @@ int centre_x(const SheetCell& cell)
 void draw_thin_shots(BITMAP* sheet)
 {
     const SheetCell& first = thin_shot_cells[0];
-    streak(sheet, centre_x(first), first.y, first.y + 36, 2, 0);
+    streak(sheet, centre_x(first), first.y, first.y + 36, 2, 0, violet_hot_to_dim);
     // The second frame flickers: a shorter, hotter-edged streak.
     const SheetCell& second = thin_shot_cells[1];
-    streak(sheet, centre_x(second), second.y + 1, second.y + 32, 3, 0);
-    putpixel(sheet, centre_x(second), second.y, SHADE_BRIGHT);
+    streak(sheet, centre_x(second), second.y + 1, second.y + 32, 3, 0, violet_hot_to_dim);
+    putpixel(sheet, centre_x(second), second.y, SHOT_VIOLET);
 }
 
 // A plasma bolt: a round hot head and a tail whose ripples move down one
@@ -59,7 +64,8 @@ void draw_heavy_shot(BITMAP* sheet, const SheetCell& cell, int frame)
         putpixel(sheet, cx - 2, y, SHADE_MID);
         putpixel(sheet, cx + 2, y + 6, SHADE_MID);
     }
-    circlefill(sheet, cx, top + 7, 5, SHADE_DIM);
+    // A violet rim round the head; the weapon's power tints the rest.
+    circlefill(sheet, cx, top + 7, 5, SHOT_VIOLET_DIM);
     circlefill(sheet, cx, top + 7, 4, SHADE_MID);
     circlefill(sheet, cx, top + 6, 3, SHADE_BRIGHT);
     circlefill(sheet, cx, top + 6, 1 + frame % 2, SHADE_HOT);
@@ -82,9 +88,8 @@ void draw_angled_shot(BITMAP* sheet)
 {
     const SheetCell& cell = angled_shot_cell;
     const int cx = centre_x(cell);
-    streak(sheet, cx, cell.y + 2, cell.y + 26, 2, 1);
-    circlefill(sheet, cx, cell.y + 3, 2, SHADE_BRIGHT);
-    putpixel(sheet, cx, cell.y + 3, SHADE_HOT);
+    streak(sheet, cx, cell.y + 2, cell.y + 26, 2, 1, violet_hot_to_dim);
+    circlefill(sheet, cx, cell.y + 3, 2, SHOT_VIOLET);
 }
 
 } // namespace

@@ -28,11 +28,11 @@ struct TileColours {
     int lamp, lamp_highlight;
 };
 
-// Dark, nearly grey steel girders over the left backdrop, weathered copper
-// over the right one, each with lamps of a colour the other lacks.
+// Dark, nearly grey steel girders over the left backdrop, weathered bronze
+// over the right one.
 const TileColours side_colours[2] = {
-    {235, 64, 60, INK, 235, &STEEL, LAMP_RED, LAMP_RED_HOT},
-    {176, 233, 232, INK, 111, &COPPER, LAMP_GREEN, LAMP_GREEN_HOT},
+    {207, 235, 64, INK, 235, &STEEL, SCENERY_LAMP, SCENERY_LAMP_HOT},
+    {176, 152, 191, INK, 176, &BRONZE, SCENERY_LAMP, SCENERY_LAMP_HOT},
 };
 
 enum Arm { WEST = 1, EAST = 2, DOWN = 4, UP = 8 };

@@ -26,6 +26,10 @@ BITMAP* ship_art(const SheetCell& cell, const Facet* facets, int count, int fram
     const MeshView view{BANK_STEP * frame, cell.w / 2.0 - 1.5, cell.h / 2.0 - 1.5, cell.w / 2.0, cell.h / 2.0};
     render_mesh(art, facets, count, view);
     outline(art);
+    for (int y = 0; y < art->h; y++)
+        for (int x = 0; x < art->w; x++)
+            if (getpixel(art, x, y) == OUTLINE_MARKER)
+                putpixel(art, x, y, HERO_OUTLINE);
     return art;
 }
 
@@ -42,7 +46,8 @@ bool under_flame(int x, int y)
 }
 
 // The small ship's flame starts inside its tail: the hull gives way to an
-// open nozzle there, rimmed in ink, so the flame never lies over the hull.
+// open nozzle there, rimmed like the rest of the ship, so the flame never
+// lies over the hull.
 void open_nozzle(BITMAP* art)
 {
     for (int y = 0; y < art->h; y++)
@@ -54,7 +59,7 @@ void open_nozzle(BITMAP* art)
             const bool rim = !under_flame(x, y) && getpixel(art, x, y) != TRANSPARENT
                           && (under_flame(x + 1, y) || under_flame(x - 1, y) || under_flame(x, y + 1));
             if (rim)
-                putpixel(art, x, y, OUTLINE_MARKER);
+                putpixel(art, x, y, HERO_OUTLINE);
         }
 }
 

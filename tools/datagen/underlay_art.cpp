@@ -32,19 +32,21 @@ struct HullColours {
 };
 
 // Each backdrop keeps to one family: cool grey steel with blue-grey panels
-// on the left, maroon and copper on the right. The lights are the only
-// strong colours, and they are large enough to read as lights.
-inline constexpr int steel_hull_shades[] = {1, 207, 6, 206, 213, 205};
-inline constexpr int steel_panel_shades[] = {1, 207, 6, 231, 213};
-inline constexpr int steel_pipe_shades[] = {1, 231, 213, 64, 205};
-inline constexpr int maroon_hull_shades[] = {1, 3, 178, 180, 182, 191};
-inline constexpr int maroon_panel_shades[] = {1, 3, 178, 180};
-inline constexpr int copper_pipe_shades[] = {1, 3, 180, 233, 232};
+// on the left, brown and bronze on the right, none of it a bullet's colour.
+// The lights are the only strong colours, teal as no bullet is, and large
+// enough to read as lights.
+inline constexpr int steel_hull_shades[] = {1, 207, 6, 206, 205};
+inline constexpr int steel_panel_shades[] = {1, 193, 195, 199, 207, 231, 213};
+inline constexpr int steel_pipe_shades[] = {1, 231, 213, 235, 64, 60};
+inline constexpr int bronze_hull_shades[] = {1, 207, 176, 181, 153, 152, 191};
+inline constexpr int bronze_panel_shades[] = {1, 193, 207, 6, 176};
+inline constexpr int bronze_pipe_shades[] = {1, 176, 152, 174, 191, 190};
 
 const HullColours hull_colours[2] = {
-    {ramp_of(steel_hull_shades), ramp_of(steel_panel_shades), ramp_of(steel_pipe_shades), 1, 234, 221, 8, 184, 9},
-    {ramp_of(maroon_hull_shades), ramp_of(maroon_panel_shades), ramp_of(copper_pipe_shades), 1, 108, 188, 184,
-     189, 9},
+    {ramp_of(steel_hull_shades), ramp_of(steel_panel_shades), ramp_of(steel_pipe_shades), 1, 154, 205,
+     SCENERY_LAMP, SCENERY_LAMP_HOT, 154},
+    {ramp_of(bronze_hull_shades), ramp_of(bronze_panel_shades), ramp_of(bronze_pipe_shades), 1, 220, 205,
+     SCENERY_LAMP, SCENERY_LAMP_HOT, 154},
 };
 
 // Our own repeatable sequence, so the pictures never change between builds.

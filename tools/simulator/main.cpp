@@ -131,9 +131,10 @@ void print_summary(const SimulatorOptions& options, int ticks_run, const TablePe
 
 int main(int argc, char** argv)
 {
-    const std::optional<SimulatorOptions> options = parse_options(argc, argv);
-    if (!options)
-        return 2;
+    const CommandLine command_line = parse_options(argc, argv);
+    if (!command_line.options)
+        return command_line.exit_status;
+    const std::optional<SimulatorOptions>& options = command_line.options;
 
     std::optional<InputSource> input = InputSource::idle();
     if (!options->input_file.empty())

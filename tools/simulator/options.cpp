@@ -4,14 +4,20 @@
 
 #include "core/game_state.h"
 #include "core/weapon_kind.h"
+#include "game/command_line.h"
 #include "game/practice.h"
+
+#include <getopt.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 
 namespace {
+
+constexpr const char* PROGRAM = "vt_simulator";
+constexpr int MOST_TICKS = 100000000;
+constexpr int MOST_SHOW_EVERY = 1000000;
 
 const char* const usage =
     "usage: vt_simulator [--seed N] [--difficulty 0..%d] [--stage %d..%d] [--ticks N]\n"
@@ -22,6 +28,7 @@ const char* const usage =
     "                    [--weapons KIND,POWER,KIND,POWER] [--stress N]\n"
     "                    [--record-replay FILE] [--practice carrier|core|orbit|swap]\n"
     "       vt_simulator --replay FILE\n"
+    "       vt_simulator --help | --version\n"
     "Runs the game headless for N ticks and prints a JSON summary.\n"
     "--record-replay writes the run as the game keeps its games, with its\n"
     "--weapons, --invulnerable and --spawn (the game's --replay shows it in the\n"
@@ -72,90 +79,170 @@ std::optional<ShipWeapons> parse_weapons(const std::string& text)
     return weapons;
 }
 
-std::optional<SimulatorOptions> parse_options(int argc, char** argv)
+CommandLine parse_options(int argc, char** argv)
 {
+    enum Option {
+        SEED = 256, DIFFICULTY, STAGE, TICKS, SHOW_EVERY, INPUT, RANDOM_INPUT, AUTOPILOT, STRESS, DUMP_FRAME,
+        INVULNERABLE, SPAWN, WEAPONS, TRACE, RECORD_INPUT, REPLAY, RECORD_REPLAY, PRACTICE,
+    };
+    static const option long_options[] = {
+        {"seed", required_argument, nullptr, SEED},
+        {"difficulty", required_argument, nullptr, DIFFICULTY},
+        {"stage", required_argument, nullptr, STAGE},
+        {"ticks", required_argument, nullptr, TICKS},
+        {"show-every", required_argument, nullptr, SHOW_EVERY},
+        {"input", required_argument, nullptr, INPUT},
+        {"random-input", required_argument, nullptr, RANDOM_INPUT},
+        {"autopilot", required_argument, nullptr, AUTOPILOT},
+        {"stress", required_argument, nullptr, STRESS},
+        {"dump-frame", required_argument, nullptr, DUMP_FRAME},
+        {"invulnerable", no_argument, nullptr, INVULNERABLE},
+        {"spawn", required_argument, nullptr, SPAWN},
+        {"weapons", required_argument, nullptr, WEAPONS},
+        {"trace", required_argument, nullptr, TRACE},
+        {"record-input", required_argument, nullptr, RECORD_INPUT},
+        {"replay", required_argument, nullptr, REPLAY},
+        {"record-replay", required_argument, nullptr, RECORD_REPLAY},
+        {"practice", required_argument, nullptr, PRACTICE},
+        {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, 'v'},
+        {nullptr, 0, nullptr, 0},
+    };
+    const auto refuse = [](const std::string& problem) { return CommandLine{std::nullopt, refuse_arguments(PROGRAM, problem)}; };
+    // "--ticks 'abc' is not a whole number from 0 to 100000000"
+    const auto not_in = [](const char* option, const char* value, const std::string& wanted) {
+        return std::string("--") + option + " '" + value + "' is not " + wanted;
+    };
+    const auto number = [&](int low, int high, int& out) {
+        if (parse_int(optarg, low, high, out))
+            return true;
+        out = low;
+        return false;
+    };
+    const auto seed = [&](std::optional<unsigned>& out) {
+        int value = 0;
+        const bool ok = number(0, 0x7fffffff, value);
+        out = static_cast<unsigned>(value);
+        return ok;
+    };
+
     SimulatorOptions options;
-    bool ok = true;
-    for (int i = 1; i < argc && ok; i++) {
-        const char* option = argv[i];
-        const bool has_value = i + 1 < argc;
-        auto number = [&](int low, int high, int& out) { return has_value && parse_int(argv[++i], low, high, out); };
-        if (!std::strcmp(option, "--seed"))
-            ok = number(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), options.seed);
-        else if (!std::strcmp(option, "--difficulty"))
-            ok = number(0, DIFFICULTY_COUNT - 1, options.difficulty);
-        else if (!std::strcmp(option, "--stage"))
-            ok = number(FIRST_STAGE, LAST_STAGE, options.stage);
-        else if (!std::strcmp(option, "--ticks"))
-            ok = number(0, 100000000, options.ticks);
-        else if (!std::strcmp(option, "--show-every"))
-            ok = number(1, 1000000, options.show_every);
-        else if (!std::strcmp(option, "--input") && has_value)
-            options.input_file = argv[++i];
-        else if (!std::strcmp(option, "--random-input")) {
-            int seed = 0;
-            ok = number(0, 0x7fffffff, seed);
-            options.random_input_seed = static_cast<unsigned>(seed);
-        } else if (!std::strcmp(option, "--autopilot")) {
-            int seed = 0;
-            ok = number(0, 0x7fffffff, seed);
-            options.autopilot_seed = static_cast<unsigned>(seed);
-        } else if (!std::strcmp(option, "--stress")) {
-            int seed = 0;
-            ok = number(0, 0x7fffffff, seed);
-            options.stress_seed = static_cast<unsigned>(seed);
-        } else if (!std::strcmp(option, "--dump-frame") && i + 2 < argc) {
+    opterr = 0;
+    const std::string letters = std::string(GETOPT_QUIET_IN_ORDER) + "hv";
+    int index = 0;
+    for (int answer; (answer = getopt_long(argc, argv, letters.c_str(), long_options, &index)) != -1;) {
+        const char* const name = long_options[index].name;
+        std::optional<std::string> wanted;
+        switch (answer) {
+        case SEED:
+            if (!number(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), options.seed))
+                wanted = "a whole number";
+            break;
+        case DIFFICULTY:
+            if (!number(0, DIFFICULTY_COUNT - 1, options.difficulty))
+                wanted = "a whole number from 0 to " + std::to_string(DIFFICULTY_COUNT - 1);
+            break;
+        case STAGE:
+            if (!number(FIRST_STAGE, LAST_STAGE, options.stage))
+                wanted = "a whole number from " + std::to_string(FIRST_STAGE) + " to " + std::to_string(LAST_STAGE);
+            break;
+        case TICKS:
+            if (!number(0, MOST_TICKS, options.ticks))
+                wanted = "a whole number from 0 to " + std::to_string(MOST_TICKS);
+            break;
+        case SHOW_EVERY:
+            if (!number(1, MOST_SHOW_EVERY, options.show_every))
+                wanted = "a whole number from 1 to " + std::to_string(MOST_SHOW_EVERY);
+            break;
+        case INPUT:
+            options.input_file = optarg;
+            break;
+        case RANDOM_INPUT:
+            if (!seed(options.random_input_seed))
+                wanted = "a seed, a whole number of 0 or more";
+            break;
+        case AUTOPILOT:
+            if (!seed(options.autopilot_seed))
+                wanted = "a seed, a whole number of 0 or more";
+            break;
+        case STRESS:
+            if (!seed(options.stress_seed))
+                wanted = "a seed, a whole number of 0 or more";
+            break;
+        case DUMP_FRAME: {
             int tick = 0;
-            ok = number(1, 100000000, tick);
+            if (!number(1, MOST_TICKS, tick)) {
+                wanted = "a tick from 1 to " + std::to_string(MOST_TICKS);
+                break;
+            }
+            // The frame's file is the word after the tick, which getopt
+            // leaves alone because it stops at the first operand.
+            if (optind >= argc)
+                return refuse("option '--dump-frame' needs a tick and a file");
             options.dump_tick = tick;
-            options.dump_file = argv[++i];
-        } else if (!std::strcmp(option, "--invulnerable"))
+            options.dump_file = argv[optind++];
+            break;
+        }
+        case INVULNERABLE:
             options.scenario.invulnerable = true;
-        else if (!std::strcmp(option, "--spawn") && has_value) {
-            const std::optional<SpawnRequest> spawn = parse_spawn(argv[++i]);
-            ok = spawn.has_value();
+            break;
+        case SPAWN: {
+            const std::optional<SpawnRequest> spawn = parse_spawn(optarg);
             if (spawn)
                 options.scenario.spawns.push_back(*spawn);
-        } else if (!std::strcmp(option, "--weapons") && has_value) {
-            options.scenario.weapons = parse_weapons(argv[++i]);
-            ok = options.scenario.weapons.has_value();
-        } else if (!std::strcmp(option, "--trace") && has_value)
-            options.trace_file = argv[++i];
-        else if (!std::strcmp(option, "--record-input") && has_value)
-            options.record_file = argv[++i];
-        else if (!std::strcmp(option, "--replay") && has_value && argc == 3)
-            options.replay_file = argv[++i];
-        else if (!std::strcmp(option, "--record-replay") && has_value)
-            options.record_replay_file = argv[++i];
-        else if (!std::strcmp(option, "--practice") && has_value) {
-            options.practice_boss = practice_boss_named(argv[++i]);
-            ok = options.practice_boss != NO_PRACTICE;
+            else
+                wanted = "TYPE,SIDE,X,Y[,TICK] with a TYPE --help lists, SIDE 0 or 1 and TICK 1 or more";
+            break;
         }
-        else
-            ok = false;
+        case WEAPONS:
+            options.scenario.weapons = parse_weapons(optarg);
+            if (!options.scenario.weapons)
+                wanted = "KIND,POWER,KIND,POWER with kinds 0 to " + std::to_string(WEAPON_KINDS - 1) +
+                         " and powers 0 to " + std::to_string(MAX_WEAPON_POWER);
+            break;
+        case TRACE:
+            options.trace_file = optarg;
+            break;
+        case RECORD_INPUT:
+            options.record_file = optarg;
+            break;
+        case REPLAY:
+            options.replay_file = optarg;
+            break;
+        case RECORD_REPLAY:
+            options.record_replay_file = optarg;
+            break;
+        case PRACTICE:
+            options.practice_boss = practice_boss_named(optarg);
+            if (options.practice_boss == NO_PRACTICE)
+                wanted = "a boss: carrier, core, orbit or swap";
+            break;
+        case 'h':
+            std::printf(usage, DIFFICULTY_COUNT - 1, FIRST_STAGE, LAST_STAGE, WEAPON_KINDS - 1);
+            std::printf("  %s\n", spawn_type_names().c_str());
+            return {std::nullopt, EXIT_SUCCESS};
+        case 'v':
+            print_version(PROGRAM);
+            return {std::nullopt, EXIT_SUCCESS};
+        default:
+            return refuse(getopt_refusal(answer, argv));
+        }
+        if (wanted)
+            return refuse(not_in(name, optarg, *wanted));
     }
+    if (optind < argc)
+        return refuse(std::string("unexpected argument '") + argv[optind] + "'");
+    if (!options.replay_file.empty() && argc != 3)
+        return refuse("--replay takes no other option: it plays the replay as it was recorded");
     const int players = !options.input_file.empty() + options.random_input_seed.has_value() +
                         options.autopilot_seed.has_value();
-    if (ok && players > 1) {
-        std::fputs("vt_simulator: --input, --random-input and --autopilot exclude each other\n", stderr);
-        ok = false;
-    }
-    if (ok && !options.record_replay_file.empty() && options.stress_seed) {
-        std::fputs("vt_simulator: --stress fills the tables past what a replay keeps; --record-replay does not take "
-                   "it\n",
-                   stderr);
-        ok = false;
-    }
-    if (ok && options.dump_tick && *options.dump_tick > options.ticks) {
-        std::fprintf(stderr, "vt_simulator: --dump-frame tick %d is beyond the run of %d ticks\n", *options.dump_tick,
-                     options.ticks);
-        ok = false;
-    }
+    if (players > 1)
+        return refuse("--input, --random-input and --autopilot exclude each other");
+    if (!options.record_replay_file.empty() && options.stress_seed)
+        return refuse("--stress fills the tables past what a replay keeps; --record-replay does not take it");
+    if (options.dump_tick && *options.dump_tick > options.ticks)
+        return refuse("--dump-frame tick " + std::to_string(*options.dump_tick) + " is beyond the run of " +
+                      std::to_string(options.ticks) + " ticks");
     order_spawns(options.scenario.spawns);
-    if (!ok) {
-        std::fprintf(stderr, usage, DIFFICULTY_COUNT - 1, FIRST_STAGE, LAST_STAGE, WEAPON_KINDS - 1);
-        std::fprintf(stderr, "  %s\n", spawn_type_names().c_str());
-        return std::nullopt;
-    }
-    return options;
+    return {options, EXIT_SUCCESS};
 }

@@ -37,5 +37,12 @@ struct SimulatorOptions {
     std::optional<unsigned> stress_seed;
 };
 
-// Parses the command line; on a mistake prints the usage and returns nothing.
-std::optional<SimulatorOptions> parse_options(int argc, char** argv);
+// What the command line asks for: a run, or the status to exit with when it
+// has been answered already (--help, --version) or refused (the reason on
+// standard error).
+struct CommandLine {
+    std::optional<SimulatorOptions> options;
+    int exit_status;
+};
+
+CommandLine parse_options(int argc, char** argv);

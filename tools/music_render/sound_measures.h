@@ -4,7 +4,7 @@
 
 #include <vector>
 
-// Measures of sound as a listener hears it, for tests of the generated
+// Measures of sound as a listener hears it, for the tests of the generated
 // samples and of the music mixed from them.
 
 // A 16-bit mono sample's values, 1.0 at full scale (the library holds them

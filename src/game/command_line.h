@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+// What the game and its tools share about their command lines: both read
+// them with getopt_long, answer --help and --version on standard output,
+// and refuse a wrong argument in one line that names it.
+
+// The exit status of a command line that is refused.
+constexpr int EXIT_USAGE = 2;
+
+// The option letters' prefix every getopt_long call here uses: stop at the
+// first operand, so that an option may take the word after its own value,
+// and tell a missing value (':') from an unknown option ('?').
+constexpr const char* GETOPT_QUIET_IN_ORDER = "+:";
+
+// What getopt_long's '?' or ':' answer refused, in words that name the
+// argument as it was typed: "unknown option '--bogus'".
+std::string getopt_refusal(int answer, char* const argv[]);
+
+// Says on standard error what is wrong ("PROGRAM: PROBLEM") and where the
+// usage is, and gives the status to exit with.
+int refuse_arguments(const char* program, const std::string& problem);
+
+// "PROGRAM VERSION" and the licence, for --version.
+void print_version(const char* program);

@@ -1,0 +1,106 @@
+// The game's and the simulator's command lines as a user meets them: --help
+// and --version answer on standard output with status 0, and a wrong
+// argument is named in one line on standard error, with a pointer to --help
+// and status 2.
+#include "subprocess.h"
+
+#include "game/game_version.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CommandLineCase {
+    const char* program;
+    std::vector<std::string> arguments;
+    int status;
+    // Standard output starts with this; standard error is exactly the
+    // refusal line (without the program's name) and the pointer to --help.
+    std::string output_start;
+    std::string refusal;
+};
+
+void PrintTo(const CommandLineCase& command, std::ostream* out)
+{
+    *out << command.program;
+    for (const std::string& argument : command.arguments)
+        *out << " '" << argument << "'";
+}
+
+class CommandLine : public testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLine, AnswersOrRefusesAsTheConventionsAsk)
+{
+    const CommandLineCase& command = GetParam();
+    std::vector<std::string> argv{command.program};
+    argv.insert(argv.end(), command.arguments.begin(), command.arguments.end());
+    // No display: none of these may need one.
+    const FinishedRun run = run_to_end(argv, {"DISPLAY="});
+    const std::string name = std::string(command.program).substr(std::string(command.program).rfind('/') + 1);
+
+    EXPECT_EQ(run.status, command.status) << run.err;
+    if (command.refusal.empty()) {
+        EXPECT_EQ(run.out.substr(0, command.output_start.size()), command.output_start) << run.out;
+        EXPECT_EQ(run.err, "");
+    } else {
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, name + ": " + command.refusal + "\nTry '" + name + " --help' for more information.\n");
+    }
+}
+
+const std::string game_version_line = std::string("vorantine ") + game_version + "\n";
+const std::string simulator_version_line = std::string("vt_simulator ") + game_version + "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, CommandLine,
+    testing::Values(CommandLineCase{VT_GAME_EXECUTABLE, {"--help"}, 0, "usage: vorantine [--replay FILE]\n", ""},
+                    CommandLineCase{VT_GAME_EXECUTABLE, {"-h"}, 0, "usage: vorantine", ""},
+                    CommandLineCase{VT_GAME_EXECUTABLE, {"--version"}, 0, game_version_line, ""},
+                    CommandLineCase{VT_GAME_EXECUTABLE, {"-v"}, 0, game_version_line, ""},
+                    CommandLineCase{VT_GAME_EXECUTABLE, {"--play", "x"}, 2, "", "unknown option '--play'"},
+                    CommandLineCase{VT_GAME_EXECUTABLE, {"-x"}, 2, "", "unknown option '-x'"},
+                    CommandLineCase{VT_GAME_EXECUTABLE, {"--replay"}, 2, "", "option '--replay' needs a value"},
+                    CommandLineCase{VT_GAME_EXECUTABLE, {"--help=all"}, 2, "", "option '--help' takes no value"},
+                    CommandLineCase{VT_GAME_EXECUTABLE,
+                                    {"last_game.vtr"},
+                                    2,
+                                    "",
+                                    "unexpected argument 'last_game.vtr'"},
+                    CommandLineCase{VT_GAME_EXECUTABLE,
+                                    {"--replay", "a.vtr", "b.vtr"},
+                                    2,
+                                    "",
+                                    "unexpected argument 'b.vtr'"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Simulator, CommandLine,
+    testing::Values(
+        CommandLineCase{VT_SIMULATOR, {"--help"}, 0, "usage: vt_simulator [--seed N]", ""},
+        CommandLineCase{VT_SIMULATOR, {"--version"}, 0, simulator_version_line, ""},
+        CommandLineCase{VT_SIMULATOR, {"-v"}, 0, simulator_version_line, ""},
+        CommandLineCase{VT_SIMULATOR, {"--ticks", "abc"}, 2, "", "--ticks 'abc' is not a whole number from 0 to 100000000"},
+        CommandLineCase{VT_SIMULATOR, {"--difficulty", "7"}, 2, "", "--difficulty '7' is not a whole number from 0 to 2"},
+        CommandLineCase{VT_SIMULATOR, {"--stage", "3"}, 2, "", "--stage '3' is not a whole number from 1 to 2"},
+        CommandLineCase{VT_SIMULATOR, {"--bogus"}, 2, "", "unknown option '--bogus'"},
+        CommandLineCase{VT_SIMULATOR, {"--ticks"}, 2, "", "option '--ticks' needs a value"},
+        CommandLineCase{VT_SIMULATOR, {"--invulnerable=1"}, 2, "", "option '--invulnerable' takes no value"},
+        CommandLineCase{VT_SIMULATOR, {"--seed", "1", "extra"}, 2, "", "unexpected argument 'extra'"},
+        CommandLineCase{VT_SIMULATOR, {"--dump-frame", "5"}, 2, "", "option '--dump-frame' needs a tick and a file"},
+        CommandLineCase{VT_SIMULATOR,
+                        {"--replay", "kept.vtr", "--ticks", "3"},
+                        2,
+                        "",
+                        "--replay takes no other option: it plays the replay as it was recorded"}));
+
+// The usage lists what --spawn takes, so the user need not look elsewhere.
+TEST(SimulatorHelp, ListsTheNamesOfTheEnemiesItCanSpawn)
+{
+    const FinishedRun run = run_to_end({VT_SIMULATOR, "--help"}, {});
+    EXPECT_NE(run.out.find("pinwheel"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("boss_carrier"), std::string::npos) << run.out;
+}
+
+} // namespace
