@@ -24,9 +24,10 @@ bool start_library_driver()
 {
     quiet_sound_system_errors();
     reserve_voices(SAMPLE_VOICES, NO_MIDI_VOICES);
-    // The game plays no music through MIDI: looking for a MIDI device would
-    // only add its own failures to the digital driver's.
-    const bool started = install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) == 0;
+    // The game plays no music through MIDI, but asking for no MIDI driver
+    // lets the library unload ALSA at its exit with ALSA's configuration
+    // still held, which the leak checker then reports on every clean exit.
+    const bool started = install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) == 0;
     set_volume(FULL_DIGITAL_VOLUME, SILENT_MIDI_VOLUME);
     report_missing_sound(started);
     return started;
