@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -86,6 +87,34 @@ TEST_F(DesktopWindow, TheWindowIsThePictureEnlargedAsWindowScaleSays)
         press_close_button(window);
         EXPECT_EQ(wait_for_game_exit(10s), 0) << setting;
     }
+}
+
+// Full screen keeps the desktop's own resolution: the picture twice its size,
+// 1280x960, centred on black in 1920x1080.
+TEST_F(DesktopWindow, FullScreenShowsThePictureAtTwiceItsSizeCentredOnBlack)
+{
+    std::ofstream(run_directory() / "init.txt") << "[Misc]\nWindowed = 0\n";
+    start_game();
+    constexpr int LEFT = (1920 - 1280) / 2;
+    constexpr int TOP = (1080 - 960) / 2;
+    const auto black = [](const Rgb8& p) { return p.r + p.g + p.b == 0; };
+    const auto centred_at_twice = [&](const Screenshot& shot) {
+        if (shot.width != 1920 || shot.height != 1080)
+            return false;
+        int lit_inside = 0;
+        int samples_inside = 0;
+        for (int y = 0; y < shot.height; y += 4)
+            for (int x = 0; x < shot.width; x += 4) {
+                const bool inside = x >= LEFT && x < LEFT + 1280 && y >= TOP && y < TOP + 960;
+                if (!inside && !black(shot.at(x, y)))
+                    return false;
+                samples_inside += inside;
+                lit_inside += inside && !black(shot.at(x, y));
+            }
+        // The title picture: dark sky, but hardly ever black.
+        return lit_inside * 10 > samples_inside * 9;
+    };
+    EXPECT_TRUE(wait_for_screen(centred_at_twice));
 }
 
 TEST_F(DesktopWindow, DocksKnowTheWindowByTheGamesNameClassAndBadge)
