@@ -159,7 +159,7 @@ void write_window_icon_source(const std::string& path)
         std::fprintf(stderr, "datagen: cannot write %s\n", path.c_str());
         std::exit(1);
     }
-    std::fputs("// Made by the data generator from the game's icon art.\n#include \"window_icon.h\"\n\n"
+    std::fputs("// Made by the data generator from the game's icon art.\n#include \"desktop/window_icon.h\"\n\n"
                "const char* window_icon_pixmap[] = {\n", file);
     for (const std::string& line : lines)
         std::fprintf(file, "    \"%s\",\n", line.c_str());
