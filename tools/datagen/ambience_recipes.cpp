@@ -71,10 +71,13 @@ const SoundRecipe recipes[] = {
         beater(0.4f, 0.04f, 9000.0f),
     }},
     // The kick: a low body whose pitch drops fast from a punchy strike, and
-    // a beater click that carries it through the bass.
+    // a hissing beater that carries it through the bass. The drum channel
+    // plays it above its recorded rate, so the hiss lands above 4 kHz and
+    // gives the music its top: the melody cannot, as its partials stop
+    // where the top of the scale would fold them back.
     {AMB_DRUM, 0.5f, 0.3f, false, {
         skin(DRUM_PITCH, 6.0f, 0.5f, 0.6f, 0.2f, 0.02f),
-        {.wave = NOISE, .length = 0.05f, .level = 1.6f, .attack = 0.001f, .decay = 0.015f, .highpass = 4000.0f},
+        {.wave = NOISE, .length = 0.15f, .level = 1.6f, .attack = 0.001f, .decay = 0.05f, .highpass = 3000.0f},
     }},
 };
 

@@ -107,11 +107,8 @@ void measure_mix(Report& report)
 
         const std::vector<double> spectrum = power_spectrum(mono(music), SPECTRUM_SIZE);
         const double total = band_energy(spectrum, RENDER_RATE, 0.0, RENDER_RATE);
-        // Not yet held: the sequencer plays the melody mostly below its
-        // recorded rate, and treble put high in the recording folds back at
-        // the top of the scale, which the tone must never do.
         report.push_back({where + "music's energy above 4 kHz",
-                          100.0 * band_energy(spectrum, RENDER_RATE, 4000.0, RENDER_RATE) / total, ">=", 2.0, false,
+                          100.0 * band_energy(spectrum, RENDER_RATE, 4000.0, RENDER_RATE) / total, ">=", 2.0, true,
                           "%"});
         report.push_back({where + "music's energy below 250 Hz",
                           100.0 * band_energy(spectrum, RENDER_RATE, 0.0, 250.0) / total, "<=", 50.0, true, "%"});
