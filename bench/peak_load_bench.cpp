@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <exception>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -23,24 +25,33 @@ double micros(Clock::duration d)
     return std::chrono::duration<double, std::micro>(d).count();
 }
 
-class PairSamples {
+// Each kept frame's pairs over the passes. The machine interrupts a pass
+// now and then, and never speeds one up, so each frame counts with its
+// fastest tick and its fastest floor: the frames' spread is then what the
+// p99 tells, the heaviest frame against its own floor, not the unluckiest
+// moment of the run.
+class FrameSamples {
 public:
-    void add(Clock::duration tick, Clock::duration floor)
+    explicit FrameSamples(size_t frames) : ticks_(frames, INFINITY), floors_(frames, INFINITY) {}
+
+    void add(size_t frame, Clock::duration tick, Clock::duration floor)
     {
-        ticks_.push_back(micros(tick));
-        floors_.push_back(micros(floor));
-        ratios_.push_back(ticks_.back() / floors_.back());
+        ticks_[frame] = std::min(ticks_[frame], micros(tick));
+        floors_[frame] = std::min(floors_[frame], micros(floor));
     }
-    void report(benchmark::State& state)
+    void report(benchmark::State& state) const
     {
+        std::vector<double> ratios;
+        for (size_t frame = 0; frame < ticks_.size(); frame++)
+            ratios.push_back(ticks_[frame] / floors_[frame]);
         report(state, "tick", ticks_);
         report(state, "floor", floors_);
-        report(state, "ratio", ratios_);
-        state.counters["pairs"] = static_cast<double>(ratios_.size());
+        report(state, "ratio", ratios);
+        state.counters["frames"] = static_cast<double>(ratios.size());
     }
 
 private:
-    static void report(benchmark::State& state, const char* name, std::vector<double>& samples)
+    static void report(benchmark::State& state, const char* name, std::vector<double> samples)
     {
         if (samples.empty())
             return;
@@ -49,7 +60,7 @@ private:
         state.counters[std::string(name) + "_p99"] = samples[samples.size() * 99 / 100];
     }
 
-    std::vector<double> ticks_, floors_, ratios_;
+    std::vector<double> ticks_, floors_;
 };
 
 void count_calls(benchmark::State& state, const std::vector<PeakFrame>& frames)
@@ -66,10 +77,11 @@ void count_calls(benchmark::State& state, const std::vector<PeakFrame>& frames)
 
 void time_against_floor(benchmark::State& state, std::vector<PeakGame> games, int ticks, int keep)
 {
-    PairSamples samples;
+    std::optional<FrameSamples> samples;
     try {
         const std::vector<PeakFrame> frames = record_busiest_frames(games, ticks, keep);
         count_calls(state, frames);
+        samples.emplace(frames.size());
         for (auto _ : state) {
             Clock::duration spent{};
             play_to_kept_frames(games, frames, [&](const PeakFrame& frame) {
@@ -79,7 +91,7 @@ void time_against_floor(benchmark::State& state, std::vector<PeakGame> games, in
                 replay(frame.drawing);
                 benchmark::ClobberMemory();
                 const Clock::time_point replayed = Clock::now();
-                samples.add(ticked - start, replayed - ticked);
+                samples->add(static_cast<size_t>(&frame - frames.data()), ticked - start, replayed - ticked);
                 spent += replayed - start;
             });
             state.SetIterationTime(std::chrono::duration<double>(spent).count());
@@ -88,7 +100,7 @@ void time_against_floor(benchmark::State& state, std::vector<PeakGame> games, in
         state.SkipWithError(error.what());
         return;
     }
-    samples.report(state);
+    samples->report(state);
 }
 
 // Frames of one stress game, each timed once a pass.
@@ -107,7 +119,7 @@ BENCHMARK(BM_PeakStress)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterat
 constexpr unsigned AUTOPILOT_SEEDS[] = {1, 2};
 constexpr int LONGEST_GAME = 100000;
 constexpr int BUSIEST_FRAMES = 200;
-constexpr int AUTOPILOT_PASSES = 1;
+constexpr int AUTOPILOT_PASSES = 5;
 
 void BM_PeakAutopilot(benchmark::State& state)
 {
