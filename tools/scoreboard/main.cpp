@@ -2,7 +2,7 @@
 // from its replay, headless, by this build of the game, and only a game
 // that keeps to its recorded course is entered, with the figures of the
 // server's own run.
-#include "options.h"
+#include "server_options.h"
 #include "rate_limiter.h"
 #include "score_routes.h"
 #include "score_store.h"

@@ -1,7 +1,7 @@
 #include "verifier_pool.h"
 
 #include "child_process.h"
-#include "options.h"
+#include "server_options.h"
 
 VerifierPool::VerifierPool(std::string program, int workers, int capacity, std::chrono::seconds time_limit)
     : program_(std::move(program)), capacity_(capacity), time_limit_(time_limit)

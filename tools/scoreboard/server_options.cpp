@@ -1,4 +1,4 @@
-#include "options.h"
+#include "server_options.h"
 
 #include "game/command_line.h"
 
