@@ -5,6 +5,7 @@
 #include <getopt.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 std::string getopt_refusal(int answer, char* const argv[])
@@ -35,4 +36,14 @@ void print_version(const char* program)
                 "Copyright (c) 2026 The Vorantine Tandelmorix developers.\n"
                 "MIT licence: you may use, copy, change and share it; it comes with no warranty.\n",
                 program, game_version);
+}
+
+bool parse_whole_number(const char* text, int low, int high, int& out)
+{
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < low || value > high)
+        return false;
+    out = static_cast<int>(value);
+    return true;
 }

@@ -22,5 +22,9 @@ std::string getopt_refusal(int answer, char* const argv[]);
 // usage is, and gives the status to exit with.
 int refuse_arguments(const char* program, const std::string& problem);
 
+// Reads all of `text` as a whole number from `low` to `high` into `out`;
+// false, leaving `out` alone, when it is not one.
+bool parse_whole_number(const char* text, int low, int high, int& out);
+
 // "PROGRAM VERSION" and the licence, for --version.
 void print_version(const char* program);

@@ -460,6 +460,19 @@ ReplayReading decode_replay(std::string_view bytes, std::string_view version)
     return {std::move(replay), ""};
 }
 
+std::optional<ReplayMaker> replay_maker(std::string_view bytes)
+{
+    if (bytes.substr(0, MAGIC.size()) != MAGIC)
+        return std::nullopt;
+    ByteReader in(bytes.substr(MAGIC.size()));
+    ReplayMaker maker;
+    maker.format = static_cast<int>(in.u16());
+    maker.game_version = printable(in.text());
+    if (!in.ok())
+        return std::nullopt;
+    return maker;
+}
+
 ReplayReading read_replay_file(const std::string& path, std::string_view version)
 {
     const PlainFileBytes file = read_plain_file(path, MAX_REPLAY_FILE_BYTES);

@@ -124,5 +124,13 @@ struct ReplayReading {
 // checked against the bytes there are before it is used.
 ReplayReading decode_replay(std::string_view bytes, std::string_view version);
 ReplayReading read_replay_file(const std::string& path, std::string_view version);
+// Who made a replay, read from the head of its file alone, so that a replay
+// of another version can be told from a damaged one before it is decoded;
+// nothing when the head is not a replay's.
+struct ReplayMaker {
+    int format = 0;
+    std::string game_version;
+};
+std::optional<ReplayMaker> replay_maker(std::string_view bytes);
 // Replaces the file whole, or says why it could not.
 std::optional<std::string> write_replay_file(const std::string& path, const Replay& replay);

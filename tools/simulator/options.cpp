@@ -48,16 +48,6 @@ const char* const usage =
     "at once in its own stage (--stage is not used), the ship's weapons at\n"
     "power 3, no stage script; its fall ends the game.\n";
 
-bool parse_int(const char* text, int low, int high, int& out)
-{
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < low || value > high)
-        return false;
-    out = static_cast<int>(value);
-    return true;
-}
-
 } // namespace
 
 std::optional<ShipWeapons> parse_weapons(const std::string& text)
@@ -72,7 +62,7 @@ std::optional<ShipWeapons> parse_weapons(const std::string& text)
         if (last != (comma == std::string::npos))
             return std::nullopt;
         const std::string part = text.substr(start, last ? std::string::npos : comma - start);
-        if (!parse_int(part.c_str(), 0, highest[i], *fields[i]))
+        if (!parse_whole_number(part.c_str(), 0, highest[i], *fields[i]))
             return std::nullopt;
         start = comma + 1;
     }
@@ -114,7 +104,7 @@ CommandLine parse_options(int argc, char** argv)
         return std::string("--") + option + " '" + value + "' is not " + wanted;
     };
     const auto number = [&](int low, int high, int& out) {
-        if (parse_int(optarg, low, high, out))
+        if (parse_whole_number(optarg, low, high, out))
             return true;
         out = low;
         return false;

@@ -1,0 +1,87 @@
+// The score server's costs: how much play one CPU second of a verifier
+// checks, and how many submissions the server gets through when every
+// verifier is busy.
+#include "scoreboard_process.h"
+
+#include "child_process.h"
+#include "server_options.h"
+#include "server_limits.h"
+
+#include "game/game_version.h"
+#include "game/replay_file.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+constexpr double TICKS_PER_SECOND = 40;
+// A game long enough that a verifier's start-up counts for little.
+constexpr int LONG_GAME_TICKS = 20000;
+constexpr int SHORT_GAME_TICKS = 400;
+constexpr int CLIENTS = 8;
+constexpr auto VERIFY_LIMIT = std::chrono::minutes(5);
+
+double children_cpu_seconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Verified game-seconds per CPU-second of the verifier, its start-up
+// included.
+void BM_VerifyReplay(benchmark::State& state)
+{
+    const std::string replay = simulator_replay(7, LONG_GAME_TICKS);
+    const uint64_t ticks = decode_replay(replay, game_version).replay->ticks();
+    const double cpu_before = children_cpu_seconds();
+    for (auto _ : state) {
+        const ChildRun run =
+            run_child(VT_SCOREBOARD, {VERIFIER_ARGUMENT}, replay, std::chrono::steady_clock::now() + VERIFY_LIMIT);
+        if (!run.output.starts_with("verified"))
+            state.SkipWithError(("the verifier answered: " + run.output).c_str());
+    }
+    const double cpu = children_cpu_seconds() - cpu_before;
+    state.counters["game_seconds_per_cpu_second"] =
+        static_cast<double>(ticks) / TICKS_PER_SECOND * static_cast<double>(state.iterations()) / cpu;
+}
+BENCHMARK(BM_VerifyReplay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Submissions that every verifier plays to their last tick before it finds
+// the game off its course, from several clients at once.
+void BM_SubmissionsWithVerifiersBusy(benchmark::State& state)
+{
+    Replay off_course = *decode_replay(simulator_replay(8, SHORT_GAME_TICKS), game_version).replay;
+    off_course.checksums.back() ^= 1;
+    const std::string body = encode_replay(off_course);
+    ScoreboardProcess server(scratch_folder() + "/bench.sqlite3",
+                             {"--requests-per-minute", "1000000", "--queue", std::to_string(2 * CLIENTS)});
+    if (server.url().empty()) {
+        state.SkipWithError("the server did not start");
+        return;
+    }
+    std::atomic<int> refused_otherwise{0};
+    for (auto _ : state) {
+        std::vector<std::thread> clients;
+        for (int c = 0; c < CLIENTS; c++)
+            clients.emplace_back([&] {
+                const httplib::Result result = server.client()->Post("/api/games", body, "application/octet-stream");
+                if (!result || result->status != 422)
+                    refused_otherwise++;
+            });
+        for (std::thread& client : clients)
+            client.join();
+    }
+    if (refused_otherwise)
+        state.SkipWithError("a submission was not refused for leaving its course");
+    state.SetItemsProcessed(state.iterations() * CLIENTS);
+}
+BENCHMARK(BM_SubmissionsWithVerifiersBusy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,78 @@
+// The page as a real browser renders it: three tables in the game's
+// colours, the entered game in its difficulty's table.
+#include "scoreboard_process.h"
+
+#include "subprocess.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+// The heading bars' colours, easy to hard.
+constexpr std::array<std::array<int, 3>, 3> bar_colours = {{{24, 125, 24}, {154, 48, 8}, {28, 28, 150}}};
+// A bar is wider than this many pixels of its colour at a phone's width.
+constexpr int LEAST_BAR_PIXELS = 2000;
+constexpr int CLOSE_ENOUGH = 3;
+
+std::vector<std::string> chromium(const std::string& url, const std::string& profile, std::vector<std::string> output)
+{
+    std::vector<std::string> argv = {"chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                                     "--no-first-run", "--disable-background-networking",
+                                     "--disable-component-update", "--disable-sync", "--force-color-profile=srgb",
+                                     "--hide-scrollbars", "--user-data-dir=" + profile};
+    argv.insert(argv.end(), output.begin(), output.end());
+    argv.push_back(url);
+    return argv;
+}
+
+// Pixels of each bar colour in a PNG, read back through ImageMagick's
+// plain PPM.
+std::array<int, 3> bar_pixels(const std::string& png)
+{
+    const std::string ppm = run_and_capture({"convert", png, "-depth", "8", "ppm:-"}, {});
+    int width = 0;
+    int height = 0;
+    int header = 0;
+    std::sscanf(ppm.c_str(), "P6 %d %d 255%n", &width, &height, &header);
+    std::array<int, 3> counts{};
+    const size_t start = static_cast<size_t>(header) + 1;
+    for (size_t at = start; at + 2 < ppm.size(); at += 3)
+        for (size_t bar = 0; bar < bar_colours.size(); bar++) {
+            bool close = true;
+            for (int c = 0; c < 3; c++)
+                close = close && std::abs(static_cast<unsigned char>(ppm[at + c]) - bar_colours[bar][c]) <= CLOSE_ENOUGH;
+            counts[bar] += close;
+        }
+    return counts;
+}
+
+TEST(ScoreboardPage, ABrowserShowsThreeTablesAndTheEntry)
+{
+    ScoreboardProcess server(scratch_folder() + "/page.sqlite3");
+    ASSERT_FALSE(server.url().empty());
+    const httplib::Result posted =
+        server.client()->Post("/api/games?name=PAGE%20%26%20PILOT", simulator_replay(31, 300), "application/octet-stream");
+    ASSERT_EQ(posted->status, 201) << posted->body;
+
+    const std::string folder = scratch_folder() + "/browser";
+    std::filesystem::create_directories(folder);
+    const std::string dom = run_to_end(chromium(server.url() + "/", folder + "/profile_dom", {"--dump-dom"}), {}).out;
+    for (const char* text : {"aria-label=\"EASY\"", "aria-label=\"NORMAL\"", "aria-label=\"HARD\"",
+                             "PAGE &amp; PILOT", "REPLAY"})
+        EXPECT_NE(dom.find(text), std::string::npos) << text;
+
+    // A phone's width: the tables stack, and each bar still shows whole.
+    const std::string shot = folder + "/page.png";
+    const FinishedRun run = run_to_end(
+        chromium(server.url() + "/", folder + "/profile_shot", {"--screenshot=" + shot, "--window-size=412,1400"}), {});
+    ASSERT_TRUE(std::filesystem::exists(shot)) << run.err;
+    const std::array<int, 3> pixels = bar_pixels(shot);
+    for (size_t bar = 0; bar < pixels.size(); bar++)
+        EXPECT_GT(pixels[bar], LEAST_BAR_PIXELS) << "heading bar " << bar;
+}
+
+} // namespace

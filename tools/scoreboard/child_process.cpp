@@ -1,0 +1,134 @@
+#include "child_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+
+extern char** environ;
+
+namespace {
+
+struct Pipe {
+    int read = -1;
+    int write = -1;
+
+    bool open() { return pipe2(&read, O_CLOEXEC) == 0; }
+    ~Pipe()
+    {
+        close_read();
+        close_write();
+    }
+    void close_read()
+    {
+        if (read >= 0)
+            close(read);
+        read = -1;
+    }
+    void close_write()
+    {
+        if (write >= 0)
+            close(write);
+        write = -1;
+    }
+};
+
+int milliseconds_until(std::chrono::steady_clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+std::optional<pid_t> spawn_with_pipes(const std::string& program, const std::vector<std::string>& arguments,
+                                      Pipe& input, Pipe& output)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input.read, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output.write, STDOUT_FILENO);
+    // The listening socket and every connection stay with the server.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    // The child starts with no signal blocked or ignored, whatever the
+    // server's threads block or ignore.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigset_t every;
+    sigemptyset(&none);
+    sigfillset(&every);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &every);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed)
+        return std::nullopt;
+    return pid;
+}
+
+} // namespace
+
+ChildRun run_child(const std::string& program, const std::vector<std::string>& arguments, std::string_view input,
+                   std::chrono::steady_clock::time_point deadline)
+{
+    ChildRun run;
+    Pipe to_child;
+    Pipe from_child;
+    if (!to_child.open() || !from_child.open())
+        return run;
+    const std::optional<pid_t> pid = spawn_with_pipes(program, arguments, to_child, from_child);
+    to_child.close_read();
+    from_child.close_write();
+    if (!pid)
+        return run;
+    fcntl(to_child.write, F_SETFL, O_NONBLOCK);
+    fcntl(from_child.read, F_SETFL, O_NONBLOCK);
+
+    size_t written = 0;
+    if (input.empty())
+        to_child.close_write();
+    while (from_child.read >= 0) {
+        pollfd watched[2] = {{from_child.read, POLLIN, 0}, {to_child.write, POLLOUT, 0}};
+        const int ready = poll(watched, to_child.write >= 0 ? 2 : 1, milliseconds_until(deadline));
+        if (ready == 0)
+            break;
+        if (ready < 0 && errno != EINTR)
+            break;
+        if (to_child.write >= 0 && watched[1].revents) {
+            const ssize_t n = ::write(to_child.write, input.data() + written, input.size() - written);
+            if (n > 0)
+                written += static_cast<size_t>(n);
+            if (n < 0 && errno != EAGAIN)
+                to_child.close_write();
+            if (written == input.size())
+                to_child.close_write();
+        }
+        if (watched[0].revents) {
+            char chunk[4096];
+            const ssize_t n = ::read(from_child.read, chunk, sizeof chunk);
+            if (n > 0)
+                run.output.append(chunk, static_cast<size_t>(n));
+            else if (n == 0 || errno != EAGAIN)
+                from_child.close_read();
+        }
+    }
+    // Still open at the deadline: the child has run out of time.
+    run.timed_out = from_child.read >= 0;
+    if (run.timed_out)
+        kill(*pid, SIGKILL);
+    int status = 0;
+    waitpid(*pid, &status, 0);
+    run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}

@@ -1,0 +1,116 @@
+#include "server_options.h"
+
+#include "game/command_line.h"
+
+#include <getopt.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr const char* PROGRAM = "vt_scoreboard";
+constexpr int MOST_WORKERS = 64;
+constexpr int MOST_QUEUED = 10000;
+constexpr int MOST_VERIFY_SECONDS = 3600;
+constexpr int MOST_REQUESTS_PER_MINUTE = 1000000;
+constexpr int HIGHEST_PORT = 65535;
+
+const char* const usage =
+    "usage: vt_scoreboard [--listen HOST:PORT] [--database FILE | --database postgresql://...]\n"
+    "                     [--workers N] [--queue N] [--verify-seconds N] [--requests-per-minute N]\n"
+    "       vt_scoreboard --help | --version\n"
+    "Serves a table of verified high scores: every game submitted is played\n"
+    "again from its replay by this build of the game before its score counts.\n"
+    "  --listen             address and port (default 127.0.0.1:8040; port 0: any free one)\n"
+    "  --database           SQLite file, made on first start (default scores.sqlite3),\n"
+    "                       or a PostgreSQL connection string that several servers may share\n"
+    "  --workers            verifications at once (default 2)\n"
+    "  --queue              submissions waiting or being verified before more are\n"
+    "                       refused with 503 (default 32)\n"
+    "  --verify-seconds     wall time one verification may take (default 120)\n"
+    "  --requests-per-minute  per client address, else 429 (default 60)\n";
+
+bool parse_listen(const std::string& text, ServerOptions& options)
+{
+    const size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0)
+        return false;
+    options.host = text.substr(0, colon);
+    return parse_whole_number(text.c_str() + colon + 1, 0, HIGHEST_PORT, options.port);
+}
+
+} // namespace
+
+ServerCommandLine parse_server_options(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], VERIFIER_ARGUMENT) == 0)
+        return {std::nullopt, EXIT_SUCCESS, true};
+    enum Option { LISTEN = 256, DATABASE, WORKERS, QUEUE, VERIFY_SECONDS, REQUESTS_PER_MINUTE };
+    static const option long_options[] = {
+        {"listen", required_argument, nullptr, LISTEN},
+        {"database", required_argument, nullptr, DATABASE},
+        {"workers", required_argument, nullptr, WORKERS},
+        {"queue", required_argument, nullptr, QUEUE},
+        {"verify-seconds", required_argument, nullptr, VERIFY_SECONDS},
+        {"requests-per-minute", required_argument, nullptr, REQUESTS_PER_MINUTE},
+        {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, 'v'},
+        {nullptr, 0, nullptr, 0},
+    };
+    const auto refuse = [](const std::string& problem) {
+        return ServerCommandLine{std::nullopt, refuse_arguments(PROGRAM, problem)};
+    };
+    const auto range = [](int low, int high) {
+        return "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+    };
+
+    ServerOptions options;
+    opterr = 0;
+    const std::string letters = std::string(GETOPT_QUIET_IN_ORDER) + "hv";
+    int index = 0;
+    for (int answer; (answer = getopt_long(argc, argv, letters.c_str(), long_options, &index)) != -1;) {
+        std::string wanted;
+        switch (answer) {
+        case LISTEN:
+            if (!parse_listen(optarg, options))
+                wanted = "HOST:PORT with a port from 0 to " + std::to_string(HIGHEST_PORT);
+            break;
+        case DATABASE:
+            options.database = optarg;
+            if (options.database.empty())
+                wanted = "a file or a postgresql:// connection string";
+            break;
+        case WORKERS:
+            if (!parse_whole_number(optarg, 1, MOST_WORKERS, options.workers))
+                wanted = range(1, MOST_WORKERS);
+            break;
+        case QUEUE:
+            if (!parse_whole_number(optarg, 1, MOST_QUEUED, options.queue))
+                wanted = range(1, MOST_QUEUED);
+            break;
+        case VERIFY_SECONDS:
+            if (!parse_whole_number(optarg, 1, MOST_VERIFY_SECONDS, options.verify_seconds))
+                wanted = range(1, MOST_VERIFY_SECONDS);
+            break;
+        case REQUESTS_PER_MINUTE:
+            if (!parse_whole_number(optarg, 1, MOST_REQUESTS_PER_MINUTE, options.requests_per_minute))
+                wanted = range(1, MOST_REQUESTS_PER_MINUTE);
+            break;
+        case 'h':
+            std::fputs(usage, stdout);
+            return {std::nullopt, EXIT_SUCCESS};
+        case 'v':
+            print_version(PROGRAM);
+            return {std::nullopt, EXIT_SUCCESS};
+        default:
+            return refuse(getopt_refusal(answer, argv));
+        }
+        if (!wanted.empty())
+            return refuse(std::string("--") + long_options[index].name + " '" + optarg + "' is not " + wanted);
+    }
+    if (optind < argc)
+        return refuse(std::string("unexpected argument '") + argv[optind] + "'");
+    return {options, EXIT_SUCCESS};
+}

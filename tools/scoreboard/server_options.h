@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct ServerOptions {
+    std::string host = "127.0.0.1";
+    // 0: any free port (the server says which on standard output).
+    int port = 8040;
+    // A file for SQLite, or a postgresql:// connection string.
+    std::string database = "scores.sqlite3";
+    // Verifications run at once, each in a child process of its own.
+    int workers = 2;
+    // Submissions waiting for a worker or being verified; more are refused.
+    int queue = 32;
+    // Wall time one verification may take before its child is killed.
+    int verify_seconds = 120;
+    // Requests one client address may make in a minute (a burst of that
+    // many, then evenly spread).
+    int requests_per_minute = 60;
+};
+
+// The command line read, or the status to exit with at once.
+struct ServerCommandLine {
+    std::optional<ServerOptions> options;
+    int exit_status = 0;
+    // The hidden mode the server starts its own verifiers in.
+    bool verifier = false;
+};
+
+// The argument that starts a verifier: only the server passes it, and it
+// takes nothing else, so nothing a client sends reaches a command line.
+constexpr const char* VERIFIER_ARGUMENT = "--verify-replay-from-stdin";
+
+ServerCommandLine parse_server_options(int argc, char** argv);

@@ -1,0 +1,69 @@
+#include "submission.h"
+
+#include "server_limits.h"
+
+#include "game/practice.h"
+
+#include <openssl/evp.h>
+
+#include <cstdio>
+
+std::optional<Refusal> refusal_of_replay(const Replay& replay)
+{
+    if (replay.start.practice_boss != NO_PRACTICE)
+        return Refusal{STATUS_NOT_A_GAME, "it is a practice game against one boss, not a whole game"};
+    if (replay.start.scenario != Scenario{})
+        return Refusal{STATUS_NOT_A_GAME, "it is a test run with weapons, protection or enemies set by hand, "
+                                          "not a game started from the menu"};
+    if (replay.ticks() > MAX_VERIFIED_TICKS)
+        return Refusal{STATUS_NOT_A_GAME, "it lasts " + std::to_string(replay.ticks()) + " ticks, longer than the " +
+                                              std::to_string(MAX_VERIFIED_TICKS) + " this server verifies"};
+    return std::nullopt;
+}
+
+std::variant<Refusal, ScreenedReplay> screen_submission(std::string_view bytes, const char* version)
+{
+    ReplayReading reading = decode_replay(bytes, version);
+    if (!reading.replay) {
+        // Another version's replay may be laid out otherwise: the head that
+        // names the version is all that is read of it.
+        const std::optional<ReplayMaker> maker = replay_maker(bytes);
+        if (maker && (maker->format != REPLAY_FORMAT_VERSION || maker->game_version != version))
+            return Refusal{STATUS_CONFLICT, "it was recorded by version \"" + maker->game_version + "\" (replay format " +
+                                                std::to_string(maker->format) + ") of the game; this server verifies "
+                                                "version \"" + version + "\" (replay format " +
+                                                std::to_string(REPLAY_FORMAT_VERSION) + ")"};
+        return Refusal{STATUS_DAMAGED, "not a replay of this game: " + reading.problem};
+    }
+    const Replay& replay = *reading.replay;
+    if (std::optional<Refusal> refusal = refusal_of_replay(replay))
+        return *refusal;
+    return ScreenedReplay{replay.start.difficulty, replay.start.stage, replay.ticks(), sha256_hex(bytes)};
+}
+
+std::string table_name(std::string_view asked)
+{
+    std::string name;
+    for (const char c : asked)
+        if (c >= ' ' && c <= '~')
+            name += c;
+    const size_t first = name.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return NAMELESS_PLAYER;
+    name = name.substr(first, MAX_NAME_CHARACTERS);
+    return name.substr(0, name.find_last_not_of(' ') + 1);
+}
+
+std::string sha256_hex(std::string_view bytes)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
+    std::string hex;
+    for (unsigned int i = 0; i < length; i++) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+        hex += pair;
+    }
+    return hex;
+}
