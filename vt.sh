@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 PACKAGES=(cmake g++ make pkg-config liballegro4-dev zlib1g-dev libgtest-dev libbenchmark-dev
           xvfb xdotool x11-apps x11-utils imagemagick python3
           desktop-file-utils appstream dpkg-dev lintian man-db shared-mime-info xdg-utils
-          libfile-mimeinfo-perl ccache)
+          libfile-mimeinfo-perl ccache libcpp-httplib-dev)
 
 install_missing() {
     local missing=()
