@@ -10,17 +10,20 @@
 
 namespace {
 
-void tell_failures(const std::vector<ScoreAnswer>& answers)
-{
-    for (const ScoreAnswer& answer : answers)
-        if (!answer.entered)
-            std::fprintf(stderr, "vorantine: could not send the score to %s: %s\n", read_score_server().c_str(),
-                         answer.reason.c_str());
-}
-
 // Made by the first game sent; the program's end waits for its answers.
 struct Sending {
     ScoreSender sender;
+    // As the settings named it; kept, since the settings are gone by the
+    // time the program's end tells of the last answers.
+    std::string server;
+
+    void tell_failures(const std::vector<ScoreAnswer>& answers) const
+    {
+        for (const ScoreAnswer& answer : answers)
+            if (!answer.entered)
+                std::fprintf(stderr, "vorantine: could not send the score to %s: %s\n", server.c_str(),
+                             answer.reason.c_str());
+    }
 
     ~Sending()
     {
@@ -51,6 +54,7 @@ void send_score(const Replay& replay)
         return;
     if (!sending)
         sending = std::make_unique<Sending>();
+    sending->server = server;
     sending->sender.send(std::move(server), read_player_name(), encode_replay(replay));
 }
 
@@ -59,7 +63,7 @@ std::optional<ScoreNotice> take_score_notice()
     if (!sending)
         return std::nullopt;
     const std::vector<ScoreAnswer> answers = sending->sender.take_answers();
-    tell_failures(answers);
+    sending->tell_failures(answers);
     if (answers.empty())
         return std::nullopt;
     return ScoreNotice{score_notice(answers.back()), answers.back().entered};
