@@ -125,7 +125,8 @@ std::optional<long long> json_whole_number(std::string_view object, std::string_
     const std::string_view rest = found->text.substr(found->at);
     long long value = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-    const bool number_goes_on = end != rest.data() + rest.size() && std::string_view(".eE").find(*end) != std::string_view::npos;
+    const bool number_goes_on =
+        end != rest.data() + rest.size() && std::string_view(".eE").find(*end) != std::string_view::npos;
     if (error != std::errc() || number_goes_on)
         return std::nullopt;
     return value;

@@ -24,7 +24,6 @@ constexpr ErrorWords error_words[] = {
     {httplib::Error::BindIPAddress, "no local address to connect from"},
     {httplib::Error::Read, "no answer within the time allowed, or the connection broke"},
     {httplib::Error::Write, "the game could not be written to the connection"},
-    {httplib::Error::Canceled, "the send was cancelled"},
 };
 
 std::string words_for(httplib::Error error)

@@ -126,7 +126,9 @@ TEST_F(MenuPicture, LastRecordRowIsHighlightedUntilTheNextGame)
 TEST_F(MenuPicture, ScoreNoticeShowsInItsOwnBarUnderTheHighScores)
 {
     constexpr int BAR_LEFT = 50, BAR_TOP = 356, BAR_RIGHT = 250, BAR_BOTTOM = 387;
-    const auto in_bar = [&](int x, int y) { return x >= BAR_LEFT && x <= BAR_RIGHT && y >= BAR_TOP && y <= BAR_BOTTOM; };
+    const auto in_bar = [&](int x, int y) {
+        return x >= BAR_LEFT && x <= BAR_RIGHT && y >= BAR_TOP && y <= BAR_BOTTOM;
+    };
     BITMAP* without = create_bitmap(640, 480);
     draw_title_menu(without);
     struct Case {
@@ -167,7 +169,8 @@ TEST_F(MenuPicture, ScoreNoticeShowsInItsOwnBarUnderTheHighScores)
     draw_title_menu(picture);
     for (int y = 0; y < 480; y++)
         for (int x = 0; x < 640; x++)
-            ASSERT_EQ(getpixel(picture, x, y), getpixel(without, x, y)) << "once the notice is over, at " << x << "," << y;
+            ASSERT_EQ(getpixel(picture, x, y), getpixel(without, x, y))
+                << "once the notice is over, at " << x << "," << y;
     destroy_bitmap(without);
 }
 

@@ -41,11 +41,13 @@ protected:
         port_ = server_.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port_, 0);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // Stopping a server that has not started yet would leave it to run.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!server_.is_running() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::yield();
-        ASSERT_TRUE(server_.is_running());
+        // Once it has answered, its threads are all there and it can be
+        // stopped: stopping a server not yet started would leave it to run.
+        httplib::Client probe("127.0.0.1", port_);
+        probe.set_connection_timeout(std::chrono::seconds(10));
+        probe.set_read_timeout(std::chrono::seconds(10));
+        const httplib::Result ready = probe.Get("/ready");
+        ASSERT_TRUE(ready) << httplib::to_string(ready.error());
     }
     void TearDown() override
     {

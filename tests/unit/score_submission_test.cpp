@@ -178,7 +178,8 @@ TEST_F(ScoreSubmission, EachRefusalIsNotSentWithTheServersReason)
         {{422, R"({"error": "leaves its course at tick 1250"})", ""},
          "the server refused the game (status 422: leaves its course at tick 1250)"},
         {{429, R"({"error": "too many games"})", ""}, "the server refused the game (status 429: too many games)"},
-        {{503, R"({"error": "busy"})", "7"}, "the server refused the game (status 503: busy); it asks to try again in 7 s"},
+        {{503, R"({"error": "busy"})", "7"},
+         "the server refused the game (status 503: busy); it asks to try again in 7 s"},
         {{500, "<html>oops</html>", ""}, "the server refused the game (status 500)"},
         {{400, "{\"error\": \"bad\\u001b[2J\\tone\"}", ""}, "the server refused the game (status 400: bad?[2J?one)"},
     };
