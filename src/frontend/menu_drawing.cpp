@@ -70,6 +70,13 @@ constexpr Panel unsaved_bar = {5, 430, 280, 461, 8};
 constexpr int UNSAVED_X = 15;
 constexpr const char* UNSAVED_NOTICE = "COULD NOT SAVE INIT.TXT";
 
+// Under the high scores, clear of the stripes and the bars below: green
+// when the game was entered, red when it was not.
+constexpr Panel score_notice_bar = {50, 356, 250, 387, 81};
+constexpr int SCORE_NOTICE_FAILED_COLOUR = 8;
+constexpr int SCORE_NOTICE_CENTRE = (score_notice_bar.left + score_notice_bar.right) / 2;
+constexpr int SCORE_NOTICE_Y = score_notice_bar.top + 10;
+
 void fill(BITMAP* target, const Panel& panel)
 {
     rectfill(target, panel.left, panel.top, panel.right, panel.bottom, panel.colour);
@@ -139,6 +146,15 @@ void draw_unsaved_notice(BITMAP* target)
     textout_ex(target, font, UNSAVED_NOTICE, UNSAVED_X, CREDIT_Y, -1, -1);
 }
 
+void draw_score_notice(BITMAP* target)
+{
+    Panel bar = score_notice_bar;
+    if (!score_notice.entered)
+        bar.colour = SCORE_NOTICE_FAILED_COLOUR;
+    fill(target, bar);
+    textout_centre_ex(target, font, score_notice.text.c_str(), SCORE_NOTICE_CENTRE, SCORE_NOTICE_Y, -1, -1);
+}
+
 } // namespace
 
 void advance_stripes()
@@ -157,6 +173,8 @@ void draw_title_menu(BITMAP* target)
     draw_score_panel(target);
     if (settings_unsaved())
         draw_unsaved_notice(target);
+    if (score_notice_frames > 0)
+        draw_score_notice(target);
 }
 
 void draw_credit_bar(BITMAP* target)

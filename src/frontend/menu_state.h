@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/score_sending.h"
+
 // The title menu's items, top to bottom.
 enum MenuItem {
     MENU_START_GAME,
@@ -19,3 +21,8 @@ extern int menu_selection;
 extern int key_delay;
 // Animation phase of the centre stripes: 0 to 36 in steps of 4.
 extern int stripe_phase;
+
+// The score server's answer to the last game sent, shown on the menu for
+// `score_notice_frames` more frames.
+extern ScoreNotice score_notice;
+extern int score_notice_frames;

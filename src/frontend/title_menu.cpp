@@ -8,9 +8,11 @@
 #include "frontend/menu_input.h"
 #include "frontend/menu_state.h"
 #include "game/game_loop.h"
+#include "game/score_sending.h"
 #include "game/settings.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -26,7 +28,27 @@ void leave()
     exit(settings_unsaved() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
-constexpr MenuActions menu_actions = {play_new_game, redefine_keys, leave};
+// The score server's answer is news for ten seconds of menu frames.
+constexpr int SCORE_NOTICE_FRAMES = 400;
+
+// The answer to an earlier game has no place over the next one's.
+void start_game()
+{
+    score_notice_frames = 0;
+    play_new_game();
+}
+
+constexpr MenuActions menu_actions = {start_game, redefine_keys, leave};
+
+// Between frames, never waiting: the answer comes from the sending thread.
+void follow_score_notice()
+{
+    if (const std::optional<ScoreNotice> notice = take_score_notice()) {
+        score_notice = *notice;
+        score_notice_frames = SCORE_NOTICE_FRAMES;
+    } else if (score_notice_frames > 0)
+        score_notice_frames--;
+}
 
 } // namespace
 
@@ -38,6 +60,7 @@ void title_menu()
     note_menu_taps();
     for (;;) {
         advance_stripes();
+        follow_score_notice();
         draw_title_menu(display_whole);
         read_menu_keys(menu_actions);
         draw_credit_bar(display_whole);

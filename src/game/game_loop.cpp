@@ -9,6 +9,7 @@
 #include "game/practice.h"
 #include "game/replay_recorder.h"
 #include "game/replay_start.h"
+#include "game/score_sending.h"
 #include "game/settings.h"
 #include "player/control_source.h"
 #include "game/beam_loops.h"
@@ -143,7 +144,9 @@ void run_game(ReplayRecorder& recorder)
     control_source = keyboard_control_keys;
     game_in_progress = nullptr;
     // The replay's last checksum is of the state the last tick left.
-    keep_last_game(recorder.replay(ended));
+    const Replay replay = recorder.replay(ended);
+    keep_last_game(replay);
+    send_score(replay);
     // Leaving forfeits the score.
     if (left)
         game.score = 0;

@@ -142,6 +142,16 @@ void read_pad_buttons()
     }
 }
 
+std::string read_score_server()
+{
+    return get_config_string(SETTINGS_SECTION, "ScoreServer", "");
+}
+
+std::string read_player_name()
+{
+    return get_config_string(SETTINGS_SECTION, "PlayerName", "");
+}
+
 void read_key_bindings()
 {
     for (const KeySetting& setting : key_settings)

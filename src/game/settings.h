@@ -39,6 +39,11 @@ int read_window_scale();
 // The pad's buttons: "joy_fire", "joy_charge", "joy_switch", "joy_autofire"
 // and "joy_pause"; a negative number keeps the default.
 void read_pad_buttons();
+// "ScoreServer": where finished games are sent, "" (the default) for
+// nowhere; "PlayerName": the name they are sent under, as the player wrote
+// it.
+std::string read_score_server();
+std::string read_player_name();
 // Defaults first, then the key settings; a value that is no bindable
 // scancode keeps the action's default.
 void read_key_bindings();

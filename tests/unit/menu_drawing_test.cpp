@@ -38,6 +38,7 @@ protected:
         game.new_high_score = NO_NEW_HIGH_SCORE;
         menu_selection = MENU_START_GAME;
         stripe_phase = 0;
+        score_notice_frames = 0;
     }
 
     void expect_probes(std::initializer_list<Probe> probes, const char* what)
@@ -117,6 +118,60 @@ TEST_F(MenuPicture, LastRecordRowIsHighlightedUntilTheNextGame)
     expect_probes({{55, 265, SCORES}, {55, 266, BLACK}, {55, 269, BLACK}, {55, 270, RECORD}, {55, 294, RECORD},
                    {55, 295, BLACK}, {55, 298, BLACK}, {55, 299, SCORES}, {146, 280, BLACK}, {200, 270, RECORD}},
                   "record on NORMAL");
+}
+
+// The score server's answer shows in its own bar under the high scores,
+// green when the game was entered and red when not, over nothing else; the
+// longest rank a table could give still fits the bar.
+TEST_F(MenuPicture, ScoreNoticeShowsInItsOwnBarUnderTheHighScores)
+{
+    constexpr int BAR_LEFT = 50, BAR_TOP = 356, BAR_RIGHT = 250, BAR_BOTTOM = 387;
+    const auto in_bar = [&](int x, int y) {
+        return x >= BAR_LEFT && x <= BAR_RIGHT && y >= BAR_TOP && y <= BAR_BOTTOM;
+    };
+    BITMAP* without = create_bitmap(640, 480);
+    draw_title_menu(without);
+    struct Case {
+        ScoreNotice notice;
+        int colour;
+    };
+    const Case cases[] = {
+        {{"SCORE SENT - RANK 3", true}, 81},
+        {{"SCORE SENT - RANK 9999999", true}, 81},
+        {{"COULD NOT SEND SCORE", false}, 8},
+    };
+    for (const Case& c : cases) {
+        score_notice = c.notice;
+        score_notice_frames = 1;
+        draw_title_menu(picture);
+        expect_probes({{BAR_LEFT, BAR_TOP, c.colour}, {BAR_RIGHT, BAR_BOTTOM, c.colour}, {BAR_LEFT - 1, BAR_TOP, BLACK},
+                       {BAR_LEFT, BAR_TOP - 1, BLACK}, {BAR_RIGHT + 1, BAR_BOTTOM, BLACK},
+                       {BAR_RIGHT, BAR_BOTTOM + 1, BLACK}},
+                      c.notice.text.c_str());
+        // The letters lie inside the bar with a margin each side.
+        const int width = text_length(font, c.notice.text.c_str());
+        EXPECT_LT(width + 2 * 5, BAR_RIGHT - BAR_LEFT) << c.notice.text;
+        int lettered = 0;
+        int changed_elsewhere = 0;
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) {
+                const int colour = getpixel(picture, x, y);
+                if (in_bar(x, y))
+                    lettered += colour != c.colour;
+                else
+                    changed_elsewhere += colour != getpixel(without, x, y);
+            }
+        EXPECT_GT(lettered, 0) << c.notice.text;
+        EXPECT_EQ(changed_elsewhere, 0) << c.notice.text;
+    }
+
+    score_notice_frames = 0;
+    draw_title_menu(picture);
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++)
+            ASSERT_EQ(getpixel(picture, x, y), getpixel(without, x, y))
+                << "once the notice is over, at " << x << "," << y;
+    destroy_bitmap(without);
 }
 
 TEST_F(MenuPicture, CentreStripesSlideOutwardsAndChangeColourLate)

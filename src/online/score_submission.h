@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How long a send may wait at each step. The server plays the whole game
+// back before it answers, a few seconds for a long one and more while it
+// is busy with others' games, so the answer is given the longest.
+struct SendLimits {
+    std::chrono::milliseconds connect;
+    std::chrono::milliseconds write;
+    std::chrono::milliseconds read;
+};
+constexpr SendLimits SCORE_SEND_LIMITS = {std::chrono::seconds(5), std::chrono::seconds(10), std::chrono::seconds(30)};
+
+// The server's answer to one game, or why there was none.
+struct ScoreAnswer {
+    bool entered = false;
+    // The game's place in its table, when the server said it.
+    std::optional<long long> rank;
+    // Why the game was not entered, in printable ASCII: the server's own
+    // reason with its status, or what went wrong on the way.
+    std::string reason;
+};
+
+// Posts one kept game's replay file, whole, to the score server named by
+// `server` (see score_server.h) under the player's name. Blocks for at most
+// about the sum of the limits; opens no connection when `server` is no
+// address.
+ScoreAnswer submit_score(std::string_view server, std::string_view name, const std::string& replay_bytes,
+                         const SendLimits& limits = SCORE_SEND_LIMITS);
+
+// The menu's line for an answer: "SCORE SENT - RANK 3" or "COULD NOT SEND
+// SCORE".
+std::string score_notice(const ScoreAnswer& answer);
