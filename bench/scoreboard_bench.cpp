@@ -20,9 +20,6 @@
 namespace {
 
 constexpr double TICKS_PER_SECOND = 40;
-// A game long enough that a verifier's start-up counts for little.
-constexpr int LONG_GAME_TICKS = 20000;
-constexpr int SHORT_GAME_TICKS = 400;
 constexpr int CLIENTS = 8;
 constexpr auto VERIFY_LIMIT = std::chrono::minutes(5);
 
@@ -38,7 +35,7 @@ double children_cpu_seconds()
 // included.
 void BM_VerifyReplay(benchmark::State& state)
 {
-    const std::string replay = simulator_replay(7, LONG_GAME_TICKS);
+    const std::string replay = simulator_replay(7, WHOLE_GAME_TICKS);
     const uint64_t ticks = decode_replay(replay, game_version).replay->ticks();
     const double cpu_before = children_cpu_seconds();
     for (auto _ : state) {
@@ -57,7 +54,7 @@ BENCHMARK(BM_VerifyReplay)->Unit(benchmark::kMillisecond)->UseRealTime();
 // the game off its course, from several clients at once.
 void BM_SubmissionsWithVerifiersBusy(benchmark::State& state)
 {
-    Replay off_course = *decode_replay(simulator_replay(8, SHORT_GAME_TICKS), game_version).replay;
+    Replay off_course = *decode_replay(simulator_replay(8, WHOLE_GAME_TICKS), game_version).replay;
     off_course.checksums.back() ^= 1;
     const std::string body = encode_replay(off_course);
     ScoreboardProcess server(scratch_folder() + "/bench.sqlite3",

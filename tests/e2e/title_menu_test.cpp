@@ -4,6 +4,8 @@
 // init.txt holds the new bindings and the scores.
 #include "game_screens.h"
 #include "game_session.h"
+#include "json_field.h"
+#include "scoreboard_process.h"
 
 #include "display/palette.h"
 #include "frontend/menu_state.h"
@@ -17,6 +19,11 @@ namespace {
 
 
 using Seen = std::function<bool(const Screenshot&)>;
+
+ScreenText difficulty_item(const char* line)
+{
+    return {line, 400, 230};
+}
 
 class TitleMenu : public GameSession {
 protected:
@@ -119,6 +126,25 @@ protected:
         step("space", prompt("PRESS KEY FOR UP"), "the first prompt");
     }
 
+    // From the menu: a game on easy, firing all along, until the waves have
+    // shot the ship down three times (some twenty seconds in) and the menu is
+    // back. On easy the ship lives long enough to score whenever autofire comes
+    // on; the easy record read from init.txt afterwards, or -1.
+    int lose_a_game_on_easy()
+    {
+        move_to("Down", MENU_DIFFICULTY);
+        step("Left", text(difficulty_item("DIFFICULTY - EASY")), "easy");
+        move_to("Up", MENU_START_GAME);
+        step("space", text({"S T A G E   1", 160, 200, TextAlign::CENTRE}), "the stage-1 intro");
+        press("a", TAP_MS);
+        EXPECT_TRUE(wait_for_screen(menu_on(MENU_START_GAME), std::chrono::seconds(90)))
+            << "the menu after game over";
+        const std::string settings = read_settings_file();
+        const size_t record = settings.find("Hscore0 = ");
+        EXPECT_NE(record, std::string::npos) << settings;
+        return record == std::string::npos ? -1 : std::stoi(settings.substr(record + 10));
+    }
+
     void expect_setting(const std::string& line)
     {
         const std::string settings = read_settings_file();
@@ -128,11 +154,6 @@ protected:
 private:
     PALETTE stage_palettes[2];
 };
-
-ScreenText difficulty_item(const char* line)
-{
-    return {line, 400, 230};
-}
 
 ScreenText stage_item(const char* line)
 {
@@ -337,22 +358,37 @@ TEST_F(TitleMenu, APracticeGameFightsTheChosenBossAndKeepsNoRecord)
 
 TEST_F(TitleMenu, AGameLostToTheWavesEndsOnTheMenuWithItsHighScoreKept)
 {
-    // Any score beats the stored record; on easy the ship lives long enough
-    // to score whenever autofire comes on.
+    // Any score beats the stored record.
     write_settings("Hscore0 = 0\n");
     open_menu();
-    move_to("Down", MENU_DIFFICULTY);
-    step("Left", text(difficulty_item("DIFFICULTY - EASY")), "easy");
-    move_to("Up", MENU_START_GAME);
-    step("space", text({"S T A G E   1", 160, 200, TextAlign::CENTRE}), "the stage-1 intro");
-    // Firing all along, the ship scores before the waves shoot it down three
-    // times; the game ends some twenty seconds in and the menu comes back.
-    press("a", TAP_MS);
-    EXPECT_TRUE(wait_for_screen(menu_on(MENU_START_GAME), std::chrono::seconds(90))) << "the menu after game over";
-    const std::string settings = read_settings_file();
-    const size_t record = settings.find("Hscore0 = ");
-    ASSERT_NE(record, std::string::npos) << settings;
-    EXPECT_GT(std::stoi(settings.substr(record + 10)), 0) << settings;
+    EXPECT_GT(lose_a_game_on_easy(), 0);
+    move_to("Up", MENU_EXIT);
+    expect_exit_with_status_zero();
+}
+
+TEST_F(TitleMenu, AGameLostToTheWavesIsVerifiedByTheScoreServerAndRanksOnItsPage)
+{
+    ScoreboardProcess server((work_directory() / "scores.sqlite3").string());
+    ASSERT_FALSE(server.url().empty()) << "the score server did not start";
+    // Any score is a record, which then shows what the player scored.
+    write_settings("Hscore0 = 0\nScoreServer = 127.0.0.1:" + std::to_string(server.port()) +
+                   "\nPlayerName = WAVE RIDER\n");
+    open_menu();
+    const int scored = lose_a_game_on_easy();
+    // The server plays the game through before it answers.
+    EXPECT_TRUE(wait_for_screen(text({"SCORE SENT - RANK 1", 150, 366, TextAlign::CENTRE}), std::chrono::seconds(60)))
+        << "the server's answer on the menu";
+
+    const httplib::Result scores = server.client()->Get("/api/scores?difficulty=0");
+    ASSERT_TRUE(scores);
+    EXPECT_EQ(json_field(scores->body, "name"), "\"WAVE RIDER\"") << scores->body;
+    EXPECT_EQ(json_field(scores->body, "ending"), "\"lost\"") << scores->body;
+    // The server's own run of the game gives the score the player saw.
+    EXPECT_EQ(json_field(scores->body, "score"), std::to_string(scored)) << scores->body;
+    const httplib::Result page = server.client()->Get("/");
+    ASSERT_TRUE(page);
+    EXPECT_NE(page->body.find("WAVE RIDER"), std::string::npos);
+
     move_to("Up", MENU_EXIT);
     expect_exit_with_status_zero();
 }

@@ -1,5 +1,6 @@
 // The API against both stores: every refusal with its status and reason,
 // and a verified game from submission to the tables and back as a replay.
+#include "postgresql_database.h"
 #include "scoreboard_process.h"
 
 #include "json_field.h"
@@ -65,7 +66,7 @@ protected:
 
 TEST_P(ScoreboardApi, RefusesWhatIsNoWholeGameOfThisVersion)
 {
-    const std::string valid = simulator_replay(VALID_SEED, SHORT_GAME_TICKS);
+    const std::string valid = simulator_replay(VALID_SEED, WHOLE_GAME_TICKS);
     ASSERT_FALSE(valid.empty());
     const std::string db = database("refusals");
     ASSERT_FALSE(db.empty());
@@ -84,6 +85,7 @@ TEST_P(ScoreboardApi, RefusesWhatIsNoWholeGameOfThisVersion)
         {"practice", simulator_replay(VALID_SEED, SHORT_GAME_TICKS, {"--practice", "core"}), 422, "practice"},
         {"test scenario", simulator_replay(VALID_SEED, SHORT_GAME_TICKS, {"--invulnerable"}), 422, "by hand"},
         {"too long", too_long(valid), 422, "longer than"},
+        {"left", simulator_replay(VALID_SEED, SHORT_GAME_TICKS), 422, "forfeits"},
         {"duplicate", valid, 409, "already entered"},
     };
     for (const RefusalCase& c : cases) {
@@ -108,7 +110,7 @@ TEST_P(ScoreboardApi, RefusesWhatIsNoWholeGameOfThisVersion)
 
 TEST_P(ScoreboardApi, EntersAVerifiedGameWithTheFiguresOfItsOwnRun)
 {
-    const std::string replay = simulator_replay(VALID_SEED + 1, 3 * SHORT_GAME_TICKS);
+    const std::string replay = simulator_replay(VALID_SEED + 1, WHOLE_GAME_TICKS);
     ASSERT_FALSE(replay.empty());
     const std::string db = database("verified");
     ASSERT_FALSE(db.empty());

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int CLIENTS = 8;
 constexpr int VALID_GAMES = 25;
-constexpr int GAME_TICKS = 150;
 constexpr int FIRST_SEED = 100;
 
 struct Submission {
@@ -30,7 +29,7 @@ std::vector<Submission> submissions()
     std::vector<Submission> all;
     std::vector<Submission> repeats;
     for (int i = 0; i < VALID_GAMES; i++) {
-        const std::string replay = simulator_replay(FIRST_SEED + i, GAME_TICKS);
+        const std::string replay = simulator_replay(FIRST_SEED + i, WHOLE_GAME_TICKS);
         Replay decoded = *decode_replay(replay, game_version).replay;
         all.push_back({"VALID" + std::to_string(i), replay, true});
         repeats.push_back({"AGAIN" + std::to_string(i), replay, false});

@@ -55,7 +55,7 @@ TEST(ScoreboardPage, ABrowserShowsThreeTablesAndTheEntry)
     ScoreboardProcess server(scratch_folder() + "/page.sqlite3");
     ASSERT_FALSE(server.url().empty());
     const httplib::Result posted =
-        server.client()->Post("/api/games?name=PAGE%20%26%20PILOT", simulator_replay(31, 300), "application/octet-stream");
+        server.client()->Post("/api/games?name=PAGE%20%26%20PILOT", simulator_replay(31, WHOLE_GAME_TICKS), "application/octet-stream");
     ASSERT_EQ(posted->status, 201) << posted->body;
 
     const std::string folder = scratch_folder() + "/browser";

@@ -1,7 +1,5 @@
 #include "scoreboard_process.h"
 
-#include <pqxx/pqxx>
-
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -92,19 +90,6 @@ std::unique_ptr<httplib::Client> ScoreboardProcess::client() const
     auto client = std::make_unique<httplib::Client>("127.0.0.1", port_);
     client->set_read_timeout(std::chrono::seconds(120));
     return client;
-}
-
-std::string fresh_postgresql_database(const std::string& name)
-{
-    const std::string server = read_file(VT_POSTGRESQL_STATE "/url");
-    if (server.empty())
-        return {};
-    const std::string url = server.substr(0, server.find_first_of("\r\n"));
-    pqxx::connection connection(url);
-    pqxx::nontransaction work(connection);
-    work.exec("DROP DATABASE IF EXISTS " + connection.quote_name(name));
-    work.exec("CREATE DATABASE " + connection.quote_name(name));
-    return url.substr(0, url.rfind('/') + 1) + name;
 }
 
 std::string scratch_folder()

@@ -28,11 +28,12 @@ private:
     std::string url_;
 };
 
-// The test PostgreSQL server's fresh database `name` (made now, and gone
-// when the server stops), or empty when the server is not running.
-std::string fresh_postgresql_database(const std::string& name);
-
-// A replay of a short autopiloted game the simulator records; each seed
-// gives another game.
+// A replay of an autopiloted game the simulator records, of at most `ticks`
+// ticks; each seed gives another game. A game cut short by its ticks is a
+// game left before its end.
 std::string simulator_replay(int seed, int ticks, const std::vector<std::string>& extra_options = {});
+
+// The autopilot loses its ship before this on every seed the tests use (the
+// longest game ends on tick 2,755), so the replay is of a whole game.
+constexpr int WHOLE_GAME_TICKS = 40000;
 std::string scratch_folder();

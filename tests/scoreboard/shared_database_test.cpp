@@ -1,5 +1,6 @@
 // Two servers on one PostgreSQL database: what one enters, the other shows
 // and refuses again.
+#include "postgresql_database.h"
 #include "scoreboard_process.h"
 
 #include "json_field.h"
@@ -10,7 +11,7 @@ namespace {
 
 TEST(SharedDatabase, TwoServersServeOneTable)
 {
-    const std::string replay = simulator_replay(21, 300);
+    const std::string replay = simulator_replay(21, WHOLE_GAME_TICKS);
     const std::string db = fresh_postgresql_database("shared");
     ASSERT_FALSE(db.empty());
     ScoreboardProcess first(db);

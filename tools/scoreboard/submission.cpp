@@ -18,6 +18,9 @@ std::optional<Refusal> refusal_of_replay(const Replay& replay)
     if (replay.ticks() > MAX_VERIFIED_TICKS)
         return Refusal{STATUS_NOT_A_GAME, "it lasts " + std::to_string(replay.ticks()) + " ticks, longer than the " +
                                               std::to_string(MAX_VERIFIED_TICKS) + " this server verifies"};
+    // As in the game, where leaving with Esc sets the score to nothing.
+    if (replay.ending == GameEnding::LEFT)
+        return Refusal{STATUS_NOT_A_GAME, "it was left before its end, and leaving forfeits the score"};
     return std::nullopt;
 }
 

@@ -67,13 +67,13 @@ int run_verifier()
         return answer_refused(*refusal);
 
     ReplayPlayback playback(replay);
-    TickResult last{true, false};
     while (!playback.finished())
-        last = playback.step();
+        playback.step();
     if (playback.divergence())
         return answer_refused({STATUS_NOT_A_GAME, "it leaves its recorded course: " + *playback.divergence()});
-    // The playback has checked that the game ended, or went on, as recorded.
-    const char* ending = last.keep_running ? "left" : player.alive ? "won" : "lost";
+    // The playback has checked that the game ended as recorded, and a game
+    // left before its end was refused.
+    const char* ending = player.alive ? "won" : "lost";
     std::printf("%s %llu %d %d %s\n", VERIFIED, static_cast<unsigned long long>(playback.ticks_played()), game.score,
                 game.stage, ending);
     return 0;

@@ -1,0 +1,19 @@
+#include "postgresql_database.h"
+
+#include <pqxx/pqxx>
+
+#include <fstream>
+
+std::string fresh_postgresql_database(const std::string& name)
+{
+    // The fixture writes the server's connection string here as it starts.
+    std::string url;
+    std::getline(std::ifstream(VT_POSTGRESQL_STATE "/url"), url);
+    if (url.empty())
+        return {};
+    pqxx::connection connection(url);
+    pqxx::nontransaction work(connection);
+    work.exec("DROP DATABASE IF EXISTS " + connection.quote_name(name));
+    work.exec("CREATE DATABASE " + connection.quote_name(name));
+    return url.substr(0, url.rfind('/') + 1) + name;
+}

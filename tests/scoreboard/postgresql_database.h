@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// The test PostgreSQL server's fresh database `name` (made now, and gone
+// when the server stops), or empty when the server is not running.
+std::string fresh_postgresql_database(const std::string& name);
