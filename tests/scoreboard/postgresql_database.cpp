@@ -17,3 +17,11 @@ std::string fresh_postgresql_database(const std::string& name)
     work.exec("CREATE DATABASE " + connection.quote_name(name));
     return url.substr(0, url.rfind('/') + 1) + name;
 }
+
+void end_postgresql_sessions(const std::string& url)
+{
+    pqxx::connection connection(url);
+    pqxx::nontransaction work(connection);
+    work.exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+              " WHERE datname = current_database() AND pid <> pg_backend_pid()");
+}

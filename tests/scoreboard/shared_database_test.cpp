@@ -1,5 +1,6 @@
 // Two servers on one PostgreSQL database: what one enters, the other shows
-// and refuses again.
+// and refuses again; and a server whose database session ends connects
+// again.
 #include "postgresql_database.h"
 #include "scoreboard_process.h"
 
@@ -26,6 +27,28 @@ TEST(SharedDatabase, TwoServersServeOneTable)
     EXPECT_EQ(second.client()->Get("/games/" + json_field(posted->body, "id") + ".vtr")->body, replay);
     const httplib::Result again = second.client()->Post("/api/games?name=AGAIN", replay, "application/octet-stream");
     EXPECT_EQ(again->status, 409) << again->body;
+}
+
+TEST(SharedDatabase, AServerConnectsAgainWhenTheDatabaseEndsItsSession)
+{
+    const std::string db = fresh_postgresql_database("reconnect");
+    ASSERT_FALSE(db.empty());
+    ScoreboardProcess server(db);
+    ASSERT_FALSE(server.url().empty());
+    auto client = server.client();
+    ASSERT_EQ(client->Post("/api/games?name=BEFORE", simulator_replay(22, WHOLE_GAME_TICKS),
+                           "application/octet-stream")->status, 201);
+
+    end_postgresql_sessions(db);
+    const httplib::Result seen = client->Get("/api/scores?difficulty=1");
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->status, 200) << seen->body;
+    EXPECT_NE(seen->body.find("\"name\": \"BEFORE\""), std::string::npos) << seen->body;
+    end_postgresql_sessions(db);
+    const httplib::Result posted =
+        client->Post("/api/games?name=AFTER", simulator_replay(23, WHOLE_GAME_TICKS), "application/octet-stream");
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->status, 201) << posted->body;
 }
 
 } // namespace

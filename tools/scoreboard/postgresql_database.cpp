@@ -32,7 +32,9 @@ std::string as_text(const SqlValue& value)
 
 class PostgresqlDatabase final : public Database {
 public:
-    explicit PostgresqlDatabase(const std::string& connection) : connection_(connection) {}
+    explicit PostgresqlDatabase(const std::string& connection) : where_(connection), connection_(std::in_place, where_)
+    {
+    }
 
     const Dialect& dialect() const override { return postgresql_dialect; }
 
@@ -41,16 +43,23 @@ public:
         std::lock_guard lock(mutex_);
         if (transaction_)
             return run(*transaction_, sql, parameters);
-        pqxx::work work(connection_);
-        std::vector<SqlRow> rows = run(work, sql, parameters);
-        work.commit();
-        return rows;
+        try {
+            return run_alone(sql, parameters);
+        } catch (const pqxx::broken_connection&) {
+            // The database restarted, or ended this server's session. The
+            // statement never reached a commit (a break there is reported
+            // as in doubt, not broken), so it is safe to run again.
+            connection_.emplace(where_);
+            return run_alone(sql, parameters);
+        }
     }
 
     void in_transaction(const std::function<void()>& work) override
     {
         std::lock_guard lock(mutex_);
-        transaction_.emplace(connection_);
+        if (!connection_->is_open())
+            connection_.emplace(where_);
+        transaction_.emplace(*connection_);
         try {
             work();
             transaction_->commit();
@@ -62,6 +71,14 @@ public:
     }
 
 private:
+    std::vector<SqlRow> run_alone(const std::string& sql, const std::vector<SqlValue>& parameters)
+    {
+        pqxx::work work(*connection_);
+        std::vector<SqlRow> rows = run(work, sql, parameters);
+        work.commit();
+        return rows;
+    }
+
     static std::vector<SqlRow> run(pqxx::work& work, const std::string& sql, const std::vector<SqlValue>& parameters)
     {
         std::vector<std::string> texts;
@@ -83,7 +100,8 @@ private:
         return rows;
     }
 
-    pqxx::connection connection_;
+    const std::string where_;
+    std::optional<pqxx::connection> connection_;
     std::optional<pqxx::work> transaction_;
     std::recursive_mutex mutex_;
 };
