@@ -32,7 +32,7 @@ h2 { margin: 0; padding: 0.6rem; text-align: center; }
 h2 svg { height: 1.4rem; fill: rgb(231,231,231); }
 table { width: 100%; border-collapse: collapse; }
 th, td { padding: 0.3rem 0.4rem; text-align: left; white-space: nowrap; }
-td.name { white-space: normal; overflow-wrap: anywhere; width: 100%; }
+th.name, td.name { white-space: normal; overflow-wrap: anywhere; width: 100%; }
 th { font-weight: normal; color: rgb(170,170,170); }
 td.number, th.number { text-align: right; }
 a { color: rgb(231,231,231); }
@@ -69,7 +69,7 @@ std::string table_section(int difficulty, const std::vector<TableRow>& rows)
     const TableLook& look = table_looks[difficulty];
     return std::string("<section class=\"") + look.css_class + "\">\n<h2>" +
            pixel_heading(difficulty_names[difficulty], "") + "</h2>\n<table>\n<thead><tr>" +
-           "<th class=\"number\">RANK</th><th>NAME</th><th class=\"number\">SCORE</th>" +
+           "<th class=\"number\">RANK</th><th class=\"name\">NAME</th><th class=\"number\">SCORE</th>" +
            "<th class=\"number\">STAGE</th><th>WON</th><th>DATE</th><th>GAME</th></tr></thead>\n<tbody>\n" +
            table_rows(rows) + "</tbody>\n</table>\n</section>\n";
 }
