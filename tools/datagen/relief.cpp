@@ -27,10 +27,26 @@ constexpr double AMBIENT = 0.1;
 constexpr double SHINE_POWER = 10;
 
 // Distance from each inside pixel to the nearest outside one, looked for
-// no further than `reach`; the canvas edge counts as outside.
+// no further than `reach`; the canvas edge counts as outside. In each row
+// the nearest outside pixel lies straight to one side, so each row's
+// horizontal distances are found once and the search runs over rows alone
+// (the icons' largest bevel would take half a minute pixel by pixel).
 std::vector<double> edge_distances(BITMAP* mask, int reach)
 {
     const int w = mask->w, h = mask->h;
+    // Along each row: how far to the nearest outside pixel, either way.
+    std::vector<int> across(static_cast<size_t>(w * h));
+    for (int y = 0; y < h; y++) {
+        int* row = &across[static_cast<size_t>(y * w)];
+        for (int x = 0, since = 0; x < w; x++) {
+            since = _getpixel(mask, x, y) ? since + 1 : 0;
+            row[x] = since;
+        }
+        for (int x = w - 1, since = 0; x >= 0; x--) {
+            since = _getpixel(mask, x, y) ? since + 1 : 0;
+            row[x] = std::min(row[x], since);
+        }
+    }
     std::vector<double> distance(static_cast<size_t>(w * h), 0.0);
     for (int y = 0; y < h; y++) {
         for (int x = 0; x < w; x++) {
@@ -38,12 +54,10 @@ std::vector<double> edge_distances(BITMAP* mask, int reach)
                 continue;
             double nearest = reach + 1;
             for (int dy = -reach; dy <= reach; dy++) {
-                for (int dx = -reach; dx <= reach; dx++) {
-                    const int nx = x + dx, ny = y + dy;
-                    const bool outside = nx < 0 || ny < 0 || nx >= w || ny >= h || !_getpixel(mask, nx, ny);
-                    if (outside)
-                        nearest = std::min(nearest, std::hypot(dx, dy));
-                }
+                const int ny = y + dy;
+                const int dx = ny < 0 || ny >= h ? 0 : across[static_cast<size_t>(ny * w + x)];
+                if (dx <= reach)
+                    nearest = std::min(nearest, std::hypot(dx, dy));
             }
             distance[static_cast<size_t>(y * w + x)] = nearest;
         }
