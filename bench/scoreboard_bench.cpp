@@ -1,6 +1,7 @@
 // The score server's costs: how much play one CPU second of a verifier
 // checks, and how many submissions the server gets through when every
 // verifier is busy.
+#include "build_paths.h"
 #include "scoreboard_process.h"
 
 #include "child_process.h"
@@ -40,7 +41,7 @@ void BM_VerifyReplay(benchmark::State& state)
     const double cpu_before = children_cpu_seconds();
     for (auto _ : state) {
         const ChildRun run =
-            run_child(VT_SCOREBOARD, {VERIFIER_ARGUMENT}, replay, std::chrono::steady_clock::now() + VERIFY_LIMIT);
+            run_child(build_paths::scoreboard, {VERIFIER_ARGUMENT}, replay, std::chrono::steady_clock::now() + VERIFY_LIMIT);
         if (!run.output.starts_with("verified"))
             state.SkipWithError(("the verifier answered: " + run.output).c_str());
     }

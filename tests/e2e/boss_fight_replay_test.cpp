@@ -5,6 +5,7 @@
 // is framed across the top of the seam until the boss falls; and the game
 // passes every checksum the simulator recorded, so the window fights the
 // very fight the simulator reported.
+#include "build_paths.h"
 #include "game_screens.h"
 #include "game_session.h"
 #include "json_field.h"
@@ -115,7 +116,7 @@ protected:
     std::string record_fight(const char* boss, const char* ticks)
     {
         const std::string spawn = std::string(boss) + ",0,0,0";
-        return run_and_capture({VT_SIMULATOR, "--seed", "2", "--autopilot", "1", "--invulnerable", "--weapons",
+        return run_and_capture({build_paths::simulator, "--seed", "2", "--autopilot", "1", "--invulnerable", "--weapons",
                                 "2,5,2,5", "--spawn", spawn, "--ticks", ticks, "--record-replay", replay()},
                                {});
     }

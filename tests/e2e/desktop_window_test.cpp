@@ -1,6 +1,7 @@
 // The game's window on a desktop: its size per WindowScale, its name, class
 // and icon as X tools read them, the close button from the menu and from
 // play, and the pause, which freezes the picture and keeps the replay good.
+#include "build_paths.h"
 #include "game_screens.h"
 #include "game_session.h"
 
@@ -187,7 +188,7 @@ TEST_F(DesktopClose, PauseFreezesPlayAndTheCloseButtonEndsTheGameKeepingAReplayT
     const std::filesystem::path replay = run_directory() / "last_game.vtr";
     ASSERT_TRUE(std::filesystem::exists(replay));
     const std::string check = run_and_capture(
-        {"sh", "-c", std::string("'") + VT_SIMULATOR + "' --replay '" + replay.string() + "' >/dev/null 2>&1; echo $?"},
+        {"sh", "-c", std::string("'") + build_paths::simulator + "' --replay '" + replay.string() + "' >/dev/null 2>&1; echo $?"},
         {});
     EXPECT_EQ(check, "0\n") << "the paused game's replay does not verify";
 }

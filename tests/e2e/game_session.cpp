@@ -1,5 +1,6 @@
 #include "game_session.h"
 
+#include "build_paths.h"
 #include "game_screens.h"
 #include "window_close.h"
 
@@ -61,7 +62,7 @@ void GameSession::SetUp()
     ASSERT_NE(mkdtemp(pattern), nullptr);
     work_dir_ = pattern;
     run_dir_ = work_dir_ / "run";
-    fs::copy(VT_RUN_DIR, run_dir_, fs::copy_options::recursive);
+    fs::copy(build_paths::run_dir, run_dir_, fs::copy_options::recursive);
     fs::remove(run_dir_ / "init.txt");
     write_settings("");
 

@@ -2,6 +2,7 @@
 // starts it: from a folder that has nothing of the game's, for a player whose
 // configuration folder does not exist yet. It finds its data under its
 // prefix, and makes the configuration folder and its init.txt there.
+#include "build_paths.h"
 #include "game_screens.h"
 #include "game_session.h"
 
@@ -26,7 +27,7 @@ protected:
         home_ = work_directory() / "home";
         fs::create_directories(home_);
         const std::string log =
-            run_and_capture({VT_CMAKE_COMMAND, "--install", VT_BUILD_DIR, "--prefix", prefix_.string()}, {});
+            run_and_capture({build_paths::cmake_command, "--install", build_paths::build_dir, "--prefix", prefix_.string()}, {});
         ASSERT_TRUE(fs::exists(game())) << log;
         compute_stage_palette(1, palette_);
     }

@@ -2,6 +2,7 @@
 // the simulator checks every state checksum of it, and the game plays it
 // again in the window at its own pace. A bad replay or a bad argument is
 // refused with status 2 before a window opens.
+#include "build_paths.h"
 #include "game_screens.h"
 #include "game_session.h"
 #include "json_field.h"
@@ -54,7 +55,7 @@ protected:
     // The simulator's check of a replay: its JSON line and "status N".
     std::string check_with_simulator(const std::string& replay)
     {
-        return run_and_capture({"sh", "-c", std::string("'") + VT_SIMULATOR + "' --replay '" + replay +
+        return run_and_capture({"sh", "-c", std::string("'") + build_paths::simulator + "' --replay '" + replay +
                                                 "' 2>&1; echo \"status $?\""},
                                {});
     }
@@ -92,7 +93,7 @@ TEST_F(LastGameReplay, EscLeavesAReplayBeingWatched)
 {
     const std::string replay = (run_directory() / "long.vtr").string();
     const std::string recorded = run_and_capture(
-        {"sh", "-c", std::string("'") + VT_SIMULATOR + "' --seed 4 --random-input 2 --ticks 2400 --record-replay '" +
+        {"sh", "-c", std::string("'") + build_paths::simulator + "' --seed 4 --random-input 2 --ticks 2400 --record-replay '" +
                          replay + "' >/dev/null; echo \"status $?\""},
         {});
     ASSERT_EQ(status_of(recorded), 0) << recorded;

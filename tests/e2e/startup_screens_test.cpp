@@ -1,6 +1,7 @@
 // The first things a player meets: the title picture, the press-space
 // notice, leaving with Esc, and the messages when data files are missing.
 // The game reads the data beside it, wherever it is started from.
+#include "build_paths.h"
 #include "game_screens.h"
 #include "game_session.h"
 #include "picture_match.h"
@@ -220,8 +221,8 @@ TEST(StartupWithoutDisplay, EndsWithStatusOneAndSaysWhyNoWindowOpens)
         std::vector<std::string> command;
         const char* reason;
     } cases[] = {
-        {{"env", "-u", "DISPLAY", VT_GAME_EXECUTABLE}, "no X display (DISPLAY is not set)"},
-        {{"env", "DISPLAY=:1999", VT_GAME_EXECUTABLE}, "the X display :1999 cannot be reached"},
+        {{"env", "-u", "DISPLAY", build_paths::game_executable}, "no X display (DISPLAY is not set)"},
+        {{"env", "DISPLAY=:1999", build_paths::game_executable}, "the X display :1999 cannot be reached"},
     };
     for (const auto& without : cases) {
         const FinishedRun run = run_to_end(without.command, {});

@@ -2,6 +2,7 @@
 // highlight and changing difficulty and stage with real key presses, the
 // key prompts (the eight actions, then pause), starting a game, and leaving with EXIT, after which
 // init.txt holds the new bindings and the scores.
+#include "build_paths.h"
 #include "game_screens.h"
 #include "game_session.h"
 #include "json_field.h"
@@ -345,7 +346,7 @@ TEST_F(TitleMenu, APracticeGameFightsTheChosenBossAndKeepsNoRecord)
     expect_setting("Hscore0 = 0");
 
     const std::string checked = run_and_capture(
-        {"sh", "-c", std::string("'") + VT_SIMULATOR + "' --replay '" + (run_directory() / "last_game.vtr").string() +
+        {"sh", "-c", std::string("'") + build_paths::simulator + "' --replay '" + (run_directory() / "last_game.vtr").string() +
                          "' 2>&1; echo \"status $?\""},
         {});
     EXPECT_NE(checked.find("status 0"), std::string::npos) << checked;

@@ -1,5 +1,6 @@
 // The API against both stores: every refusal with its status and reason,
 // and a verified game from submission to the tables and back as a replay.
+#include "build_paths.h"
 #include "postgresql_database.h"
 #include "scoreboard_process.h"
 
@@ -121,7 +122,7 @@ TEST_P(ScoreboardApi, EntersAVerifiedGameWithTheFiguresOfItsOwnRun)
     // What the game's own replay check finds in it.
     const std::string path = scratch_folder() + "/checked.vtr";
     ASSERT_FALSE(write_replay_file(path, *decode_replay(replay, game_version).replay));
-    const std::string check = run_and_capture({VT_SIMULATOR, "--replay", path}, {});
+    const std::string check = run_and_capture({build_paths::simulator, "--replay", path}, {});
 
     const httplib::Result posted =
         client->Post("/api/games?name=%20Ace%01%3Cpilot%3E%20with%20a%20long%20name%20", replay, "application/octet-stream");

@@ -1,5 +1,7 @@
 #include "postgresql_database.h"
 
+#include "build_paths.h"
+
 #include <pqxx/pqxx>
 
 #include <fstream>
@@ -8,7 +10,7 @@ std::string fresh_postgresql_database(const std::string& name)
 {
     // The fixture writes the server's connection string here as it starts.
     std::string url;
-    std::getline(std::ifstream(VT_POSTGRESQL_STATE "/url"), url);
+    std::getline(std::ifstream(std::string(build_paths::postgresql_state) + "/url"), url);
     if (url.empty())
         return {};
     pqxx::connection connection(url);

@@ -1,5 +1,7 @@
 #include "scoreboard_process.h"
 
+#include "build_paths.h"
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -33,7 +35,7 @@ ScoreboardProcess::ScoreboardProcess(const std::string& database, const std::vec
     int out[2];
     if (pipe(out) != 0)
         return;
-    std::vector<std::string> argv = {VT_SCOREBOARD, "--listen", "127.0.0.1:0", "--database", database};
+    std::vector<std::string> argv = {build_paths::scoreboard, "--listen", "127.0.0.1:0", "--database", database};
     argv.insert(argv.end(), options.begin(), options.end());
     pid_ = fork();
     if (pid_ == 0) {
@@ -108,7 +110,7 @@ std::string simulator_replay(int seed, int ticks, const std::vector<std::string>
         path += "_" + std::to_string(std::hash<std::string>{}(option));
     path += ".vtr";
     if (!std::filesystem::exists(path)) {
-        std::string command = std::string(VT_SIMULATOR) + " --seed " + std::to_string(seed) + " --autopilot " +
+        std::string command = std::string(build_paths::simulator) + " --seed " + std::to_string(seed) + " --autopilot " +
                               std::to_string(seed) + " --ticks " + std::to_string(ticks) + " --record-replay " + path;
         for (const std::string& option : extra_options)
             command += " " + option;

@@ -2,6 +2,7 @@
 // and --version answer on standard output with status 0, and a wrong
 // argument is named in one line on standard error, with a pointer to --help
 // and status 2.
+#include "build_paths.h"
 #include "subprocess.h"
 
 #include "game/game_version.h"
@@ -56,20 +57,20 @@ const std::string simulator_version_line = std::string("vt_simulator ") + game_v
 
 INSTANTIATE_TEST_SUITE_P(
     Game, CommandLine,
-    testing::Values(CommandLineCase{VT_GAME_EXECUTABLE, {"--help"}, 0, "usage: vorantine [--replay FILE]\n", ""},
-                    CommandLineCase{VT_GAME_EXECUTABLE, {"-h"}, 0, "usage: vorantine", ""},
-                    CommandLineCase{VT_GAME_EXECUTABLE, {"--version"}, 0, game_version_line, ""},
-                    CommandLineCase{VT_GAME_EXECUTABLE, {"-v"}, 0, game_version_line, ""},
-                    CommandLineCase{VT_GAME_EXECUTABLE, {"--play", "x"}, 2, "", "unknown option '--play'"},
-                    CommandLineCase{VT_GAME_EXECUTABLE, {"-x"}, 2, "", "unknown option '-x'"},
-                    CommandLineCase{VT_GAME_EXECUTABLE, {"--replay"}, 2, "", "option '--replay' needs a value"},
-                    CommandLineCase{VT_GAME_EXECUTABLE, {"--help=all"}, 2, "", "option '--help' takes no value"},
-                    CommandLineCase{VT_GAME_EXECUTABLE,
+    testing::Values(CommandLineCase{build_paths::game_executable, {"--help"}, 0, "usage: vorantine [--replay FILE]\n", ""},
+                    CommandLineCase{build_paths::game_executable, {"-h"}, 0, "usage: vorantine", ""},
+                    CommandLineCase{build_paths::game_executable, {"--version"}, 0, game_version_line, ""},
+                    CommandLineCase{build_paths::game_executable, {"-v"}, 0, game_version_line, ""},
+                    CommandLineCase{build_paths::game_executable, {"--play", "x"}, 2, "", "unknown option '--play'"},
+                    CommandLineCase{build_paths::game_executable, {"-x"}, 2, "", "unknown option '-x'"},
+                    CommandLineCase{build_paths::game_executable, {"--replay"}, 2, "", "option '--replay' needs a value"},
+                    CommandLineCase{build_paths::game_executable, {"--help=all"}, 2, "", "option '--help' takes no value"},
+                    CommandLineCase{build_paths::game_executable,
                                     {"last_game.vtr"},
                                     2,
                                     "",
                                     "unexpected argument 'last_game.vtr'"},
-                    CommandLineCase{VT_GAME_EXECUTABLE,
+                    CommandLineCase{build_paths::game_executable,
                                     {"--replay", "a.vtr", "b.vtr"},
                                     2,
                                     "",
@@ -78,18 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Simulator, CommandLine,
     testing::Values(
-        CommandLineCase{VT_SIMULATOR, {"--help"}, 0, "usage: vt_simulator [--seed N]", ""},
-        CommandLineCase{VT_SIMULATOR, {"--version"}, 0, simulator_version_line, ""},
-        CommandLineCase{VT_SIMULATOR, {"-v"}, 0, simulator_version_line, ""},
-        CommandLineCase{VT_SIMULATOR, {"--ticks", "abc"}, 2, "", "--ticks 'abc' is not a whole number from 0 to 100000000"},
-        CommandLineCase{VT_SIMULATOR, {"--difficulty", "7"}, 2, "", "--difficulty '7' is not a whole number from 0 to 2"},
-        CommandLineCase{VT_SIMULATOR, {"--stage", "3"}, 2, "", "--stage '3' is not a whole number from 1 to 2"},
-        CommandLineCase{VT_SIMULATOR, {"--bogus"}, 2, "", "unknown option '--bogus'"},
-        CommandLineCase{VT_SIMULATOR, {"--ticks"}, 2, "", "option '--ticks' needs a value"},
-        CommandLineCase{VT_SIMULATOR, {"--invulnerable=1"}, 2, "", "option '--invulnerable' takes no value"},
-        CommandLineCase{VT_SIMULATOR, {"--seed", "1", "extra"}, 2, "", "unexpected argument 'extra'"},
-        CommandLineCase{VT_SIMULATOR, {"--dump-frame", "5"}, 2, "", "option '--dump-frame' needs a tick and a file"},
-        CommandLineCase{VT_SIMULATOR,
+        CommandLineCase{build_paths::simulator, {"--help"}, 0, "usage: vt_simulator [--seed N]", ""},
+        CommandLineCase{build_paths::simulator, {"--version"}, 0, simulator_version_line, ""},
+        CommandLineCase{build_paths::simulator, {"-v"}, 0, simulator_version_line, ""},
+        CommandLineCase{build_paths::simulator, {"--ticks", "abc"}, 2, "", "--ticks 'abc' is not a whole number from 0 to 100000000"},
+        CommandLineCase{build_paths::simulator, {"--difficulty", "7"}, 2, "", "--difficulty '7' is not a whole number from 0 to 2"},
+        CommandLineCase{build_paths::simulator, {"--stage", "3"}, 2, "", "--stage '3' is not a whole number from 1 to 2"},
+        CommandLineCase{build_paths::simulator, {"--bogus"}, 2, "", "unknown option '--bogus'"},
+        CommandLineCase{build_paths::simulator, {"--ticks"}, 2, "", "option '--ticks' needs a value"},
+        CommandLineCase{build_paths::simulator, {"--invulnerable=1"}, 2, "", "option '--invulnerable' takes no value"},
+        CommandLineCase{build_paths::simulator, {"--seed", "1", "extra"}, 2, "", "unexpected argument 'extra'"},
+        CommandLineCase{build_paths::simulator, {"--dump-frame", "5"}, 2, "", "option '--dump-frame' needs a tick and a file"},
+        CommandLineCase{build_paths::simulator,
                         {"--replay", "kept.vtr", "--ticks", "3"},
                         2,
                         "",
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The usage lists what --spawn takes, so the user need not look elsewhere.
 TEST(SimulatorHelp, ListsTheNamesOfTheEnemiesItCanSpawn)
 {
-    const FinishedRun run = run_to_end({VT_SIMULATOR, "--help"}, {});
+    const FinishedRun run = run_to_end({build_paths::simulator, "--help"}, {});
     EXPECT_NE(run.out.find("pinwheel"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("boss_carrier"), std::string::npos) << run.out;
 }

@@ -3,6 +3,7 @@
 // moves a trace either is a fault or changes the game's course on purpose;
 // then tools/rewrite_golden_traces.sh re-writes the traces and the commit
 // says why.
+#include "build_paths.h"
 #include "subprocess.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@
 
 namespace {
 
-const std::string golden_directory = VT_GOLDEN_DIR;
+const std::string golden_directory = build_paths::golden_dir;
 
 struct GoldenRun {
     std::string name;
@@ -72,7 +73,7 @@ TEST_P(GoldenTraces, TheReplayFollowsItsTrace)
     const GoldenRun& run = GetParam();
     char trace_path[] = "/tmp/vt-trace-XXXXXX";
     close(mkstemp(trace_path));
-    std::vector<std::string> command{VT_SIMULATOR, "--seed", run.seed, "--stage", run.stage, "--difficulty",
+    std::vector<std::string> command{build_paths::simulator, "--seed", run.seed, "--stage", run.stage, "--difficulty",
                                      run.difficulty, "--ticks", run.ticks, "--input",
                                      golden_directory + "/" + run.name + ".input", "--trace", trace_path};
     if (run.ship == "protected")

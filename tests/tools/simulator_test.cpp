@@ -1,6 +1,7 @@
 // The headless simulator as its users run it: same arguments, same game;
 // its frame dumps; its refusals; the replays the game keeps, played and
 // checked.
+#include "build_paths.h"
 #include "json_field.h"
 #include "subprocess.h"
 
@@ -31,7 +32,7 @@ namespace {
 
 std::string simulate(const std::vector<std::string>& arguments)
 {
-    std::vector<std::string> argv{VT_SIMULATOR};
+    std::vector<std::string> argv{build_paths::simulator};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     return run_and_capture(argv, {});
 }
@@ -60,7 +61,7 @@ private:
 
 int exit_status(const std::vector<std::string>& arguments)
 {
-    std::string command = VT_SIMULATOR;
+    std::string command = build_paths::simulator;
     for (const std::string& argument : arguments)
         command += " '" + argument + "'";
     const std::string output = run_and_capture({"sh", "-c", command + " >/dev/null 2>&1; echo $?"}, {});
@@ -244,7 +245,7 @@ using SimulatorRun = FinishedRun;
 
 SimulatorRun run_in(const std::string& directory, const std::vector<std::string>& arguments)
 {
-    std::vector<std::string> argv{VT_SIMULATOR};
+    std::vector<std::string> argv{build_paths::simulator};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     return run_to_end(argv, {}, directory);
 }
