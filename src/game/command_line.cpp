@@ -38,6 +38,16 @@ void print_version(const char* program)
                 program, game_version);
 }
 
+std::string option_refusal(const char* option, const char* value, const std::string& wanted)
+{
+    return std::string("--") + option + " '" + value + "' is not " + wanted;
+}
+
+std::string whole_number_range(int low, int high)
+{
+    return "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+}
+
 bool parse_whole_number(const char* text, int low, int high, int& out)
 {
     char* end = nullptr;

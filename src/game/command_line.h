@@ -26,5 +26,11 @@ int refuse_arguments(const char* program, const std::string& problem);
 // false, leaving `out` alone, when it is not one.
 bool parse_whole_number(const char* text, int low, int high, int& out);
 
+// An option's value refused, with what it should have been: "--ticks 'abc'
+// is not a whole number from 0 to 100000000".
+std::string option_refusal(const char* option, const char* value, const std::string& wanted);
+// "a whole number from LOW to HIGH", for option_refusal.
+std::string whole_number_range(int low, int high);
+
 // "PROGRAM VERSION" and the licence, for --version.
 void print_version(const char* program);

@@ -1,7 +1,7 @@
 #pragma once
 
-// Where this build put the programs and files that the tests and the tools
-// beside them use. Each program defines the ones it reads, in a source the
+// Where this build put the programs and files that the tests and the
+// benchmarks use. Each program defines the ones it reads, in a source the
 // build writes for it (cmake/build_paths.cmake).
 namespace build_paths {
 

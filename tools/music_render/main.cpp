@@ -2,7 +2,6 @@
 // file without a sound device: a game is started from a seed and run
 // without input, every sample it asks for is mixed as the library would mix
 // it, and the result is written out.
-#include "build_paths.h"
 #include "game_recording.h"
 #include "mixer.h"
 #include "wav_file.h"
@@ -26,7 +25,7 @@ struct Arguments {
     RecordingOptions recording;
     bool effects = false;
     int seconds = 60;
-    std::string run_directory = build_paths::run_dir;
+    std::string run_directory = VT_RUN_DIR;
     std::string output;
 };
 

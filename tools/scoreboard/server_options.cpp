@@ -62,9 +62,6 @@ ServerCommandLine parse_server_options(int argc, char** argv)
     const auto refuse = [](const std::string& problem) {
         return ServerCommandLine{std::nullopt, refuse_arguments(PROGRAM, problem)};
     };
-    const auto range = [](int low, int high) {
-        return "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
-    };
 
     ServerOptions options;
     opterr = 0;
@@ -84,19 +81,19 @@ ServerCommandLine parse_server_options(int argc, char** argv)
             break;
         case WORKERS:
             if (!parse_whole_number(optarg, 1, MOST_WORKERS, options.workers))
-                wanted = range(1, MOST_WORKERS);
+                wanted = whole_number_range(1, MOST_WORKERS);
             break;
         case QUEUE:
             if (!parse_whole_number(optarg, 1, MOST_QUEUED, options.queue))
-                wanted = range(1, MOST_QUEUED);
+                wanted = whole_number_range(1, MOST_QUEUED);
             break;
         case VERIFY_SECONDS:
             if (!parse_whole_number(optarg, 1, MOST_VERIFY_SECONDS, options.verify_seconds))
-                wanted = range(1, MOST_VERIFY_SECONDS);
+                wanted = whole_number_range(1, MOST_VERIFY_SECONDS);
             break;
         case REQUESTS_PER_MINUTE:
             if (!parse_whole_number(optarg, 1, MOST_REQUESTS_PER_MINUTE, options.requests_per_minute))
-                wanted = range(1, MOST_REQUESTS_PER_MINUTE);
+                wanted = whole_number_range(1, MOST_REQUESTS_PER_MINUTE);
             break;
         case 'h':
             std::fputs(usage, stdout);
@@ -108,7 +105,7 @@ ServerCommandLine parse_server_options(int argc, char** argv)
             return refuse(getopt_refusal(answer, argv));
         }
         if (!wanted.empty())
-            return refuse(std::string("--") + long_options[index].name + " '" + optarg + "' is not " + wanted);
+            return refuse(option_refusal(long_options[index].name, optarg, wanted));
     }
     if (optind < argc)
         return refuse(std::string("unexpected argument '") + argv[optind] + "'");

@@ -99,10 +99,6 @@ CommandLine parse_options(int argc, char** argv)
         {nullptr, 0, nullptr, 0},
     };
     const auto refuse = [](const std::string& problem) { return CommandLine{std::nullopt, refuse_arguments(PROGRAM, problem)}; };
-    // "--ticks 'abc' is not a whole number from 0 to 100000000"
-    const auto not_in = [](const char* option, const char* value, const std::string& wanted) {
-        return std::string("--") + option + " '" + value + "' is not " + wanted;
-    };
     const auto number = [&](int low, int high, int& out) {
         if (parse_whole_number(optarg, low, high, out))
             return true;
@@ -130,19 +126,19 @@ CommandLine parse_options(int argc, char** argv)
             break;
         case DIFFICULTY:
             if (!number(0, DIFFICULTY_COUNT - 1, options.difficulty))
-                wanted = "a whole number from 0 to " + std::to_string(DIFFICULTY_COUNT - 1);
+                wanted = whole_number_range(0, DIFFICULTY_COUNT - 1);
             break;
         case STAGE:
             if (!number(FIRST_STAGE, LAST_STAGE, options.stage))
-                wanted = "a whole number from " + std::to_string(FIRST_STAGE) + " to " + std::to_string(LAST_STAGE);
+                wanted = whole_number_range(FIRST_STAGE, LAST_STAGE);
             break;
         case TICKS:
             if (!number(0, MOST_TICKS, options.ticks))
-                wanted = "a whole number from 0 to " + std::to_string(MOST_TICKS);
+                wanted = whole_number_range(0, MOST_TICKS);
             break;
         case SHOW_EVERY:
             if (!number(1, MOST_SHOW_EVERY, options.show_every))
-                wanted = "a whole number from 1 to " + std::to_string(MOST_SHOW_EVERY);
+                wanted = whole_number_range(1, MOST_SHOW_EVERY);
             break;
         case INPUT:
             options.input_file = optarg;
@@ -218,7 +214,7 @@ CommandLine parse_options(int argc, char** argv)
             return refuse(getopt_refusal(answer, argv));
         }
         if (wanted)
-            return refuse(not_in(name, optarg, *wanted));
+            return refuse(option_refusal(name, optarg, *wanted));
     }
     if (optind < argc)
         return refuse(std::string("unexpected argument '") + argv[optind] + "'");
