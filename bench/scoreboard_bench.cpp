@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -41,7 +42,7 @@ void BM_VerifyReplay(benchmark::State& state)
     const double cpu_before = children_cpu_seconds();
     for (auto _ : state) {
         const ChildRun run =
-            run_child(build_paths::scoreboard, {VERIFIER_ARGUMENT}, replay, std::chrono::steady_clock::now() + VERIFY_LIMIT);
+            run_child(build_paths::scoreboard, {VERIFIER_ARGUMENT}, replay, {std::chrono::steady_clock::now() + VERIFY_LIMIT});
         if (!run.output.starts_with("verified"))
             state.SkipWithError(("the verifier answered: " + run.output).c_str());
     }
@@ -52,14 +53,22 @@ void BM_VerifyReplay(benchmark::State& state)
 BENCHMARK(BM_VerifyReplay)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Submissions that every verifier plays to their last tick before it finds
-// the game off its course, from several clients at once.
+// the game off its course, from several clients at once; each its own, as
+// a refusal is remembered.
 void BM_SubmissionsWithVerifiersBusy(benchmark::State& state)
 {
     Replay off_course = *decode_replay(simulator_replay(8, WHOLE_GAME_TICKS), game_version).replay;
-    off_course.checksums.back() ^= 1;
-    const std::string body = encode_replay(off_course);
+    const uint64_t last_checksum = off_course.checksums.back();
+    std::mutex encoding;
+    uint64_t submissions = 0;
+    const auto next_body = [&] {
+        std::lock_guard lock(encoding);
+        off_course.checksums.back() = last_checksum ^ ++submissions;
+        return encode_replay(off_course);
+    };
     ScoreboardProcess server(scratch_folder() + "/bench.sqlite3",
-                             {"--requests-per-minute", "1000000", "--queue", std::to_string(2 * CLIENTS)});
+                             {"--requests-per-minute", "1000000", "--verify-cpu-seconds-per-hour", "1000000", "--queue",
+                              std::to_string(2 * CLIENTS)});
     if (server.url().empty()) {
         state.SkipWithError("the server did not start");
         return;
@@ -69,7 +78,8 @@ void BM_SubmissionsWithVerifiersBusy(benchmark::State& state)
         std::vector<std::thread> clients;
         for (int c = 0; c < CLIENTS; c++)
             clients.emplace_back([&] {
-                const httplib::Result result = server.client()->Post("/api/games", body, "application/octet-stream");
+                const httplib::Result result =
+                    server.client()->Post("/api/games", next_body(), "application/octet-stream");
                 if (!result || result->status != 422)
                     refused_otherwise++;
             });

@@ -72,6 +72,14 @@ bool random_state_resumable(const RandomState& state)
     return place >= 0 && place % GENERATOR_TYPES == GENERATOR_TYPE && place / GENERATOR_TYPES < GENERATOR_WORDS;
 }
 
+bool random_state_reachable(const RandomState& state)
+{
+    for (int word = 1; word < RANDOM_STATE_WORDS; word++)
+        if (state[word] & 1)
+            return true;
+    return false;
+}
+
 void restore_random_position(const RandomPosition& wanted)
 {
     park_generator();

@@ -35,5 +35,10 @@ RandomPosition random_position();
 // Whether `state` is one the library can resume from: its place word names
 // one of its words. Any other would send it reading outside its buffer.
 bool random_state_resumable(const RandomState& state);
+// Whether a seed and any number of draws can lead to `state`. The lowest
+// bits of the 31 words run a linear recurrence of their own, which never
+// reaches all zero from a seeded start: words that are all even (all zero
+// among them, where every draw is 0) come from no game.
+bool random_state_reachable(const RandomState& state);
 // Resumes the sequence from a resumable state, at once.
 void restore_random_position(const RandomPosition& position);

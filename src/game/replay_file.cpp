@@ -281,6 +281,8 @@ std::optional<std::string> out_of_bounds(const Replay& replay, uint32_t ending)
     const CarriedOver& c = s.carried;
     if (!random_state_resumable(s.random.state))
         return "it is damaged: its random generator's state is not one the library makes";
+    if (!random_state_reachable(s.random.state))
+        return "it is damaged: its random generator's words are all even, a state no seeded game reaches";
     std::vector<Bound> bounds = {
         {"difficulty", s.difficulty, 0, DIFFICULTY_COUNT - 1},
         {"start stage", s.stage, FIRST_STAGE, LAST_STAGE},

@@ -1,5 +1,6 @@
 #include "game/replay_playback.h"
 
+#include "core/player_state.h"
 #include "game/game_loop.h"
 #include "game/replay_start.h"
 #include "game/state_report.h"
@@ -75,6 +76,8 @@ void ReplayPlayback::check(const TickResult& tick)
         check_checksum();
     if (divergence_)
         return;
+    if (!tick.keep_running)
+        ending_ = player.alive ? GameEnding::WON : GameEnding::GAME_OVER;
     const bool last = ticks_played_ == total_ticks_;
     const bool recorded_end = last && replay_.ending != GameEnding::LEFT;
     if (!tick.keep_running && !recorded_end)

@@ -30,6 +30,10 @@ public:
     // Where the game left the recorded course, if it did: the first tick
     // whose state, or whose ending, is not the recorded one.
     const std::optional<std::string>& divergence() const { return divergence_; }
+    // How the game played here ended: won, lost, or still going when the
+    // ticks ran out (left). The recorded ending byte is only the recorder's
+    // word for it.
+    GameEnding ending() const { return ending_; }
 
 private:
     void check(const TickResult& tick);
@@ -43,4 +47,5 @@ private:
     uint64_t ticks_played_ = 0;
     size_t next_checksum_ = 0;
     std::optional<std::string> divergence_;
+    GameEnding ending_ = GameEnding::LEFT;
 };

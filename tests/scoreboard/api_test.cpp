@@ -87,7 +87,7 @@ TEST_P(ScoreboardApi, RefusesWhatIsNoWholeGameOfThisVersion)
         {"test scenario", simulator_replay(VALID_SEED, SHORT_GAME_TICKS, {"--invulnerable"}), 422, "by hand"},
         {"too long", too_long(valid), 422, "longer than"},
         {"left", simulator_replay(VALID_SEED, SHORT_GAME_TICKS), 422, "forfeits"},
-        {"duplicate", valid, 409, "already entered"},
+        {"duplicate", valid, 409, "same game as entry 1"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.what);

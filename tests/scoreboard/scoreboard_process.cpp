@@ -4,6 +4,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +40,8 @@ ScoreboardProcess::ScoreboardProcess(const std::string& database, const std::vec
     argv.insert(argv.end(), options.begin(), options.end());
     pid_ = fork();
     if (pid_ == 0) {
+        // A test that dies leaves no server behind.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);

@@ -125,4 +125,26 @@ TEST(RandomPosition, OnlyAPlaceAmongTheGeneratorsWordsResumes)
     }
 }
 
+// A seed, and any draws after it, reach a state whose words are not all
+// even; a state of even words is forged, and zero words would draw 0 for
+// ever.
+TEST(RandomPosition, OnlyForgedStatesHaveNoOddWord)
+{
+    for (unsigned seed = 0; seed < 1000; seed++) {
+        seed_random(seed);
+        ASSERT_TRUE(random_state_reachable(random_position().state)) << seed;
+        for (int i = 0; i < 100; i++)
+            rand();
+        ASSERT_TRUE(random_state_reachable(random_position().state)) << seed;
+    }
+    RandomState forged{};
+    forged[0] = 3;
+    EXPECT_FALSE(random_state_reachable(forged)) << "all zero";
+    for (int word = 1; word < RANDOM_STATE_WORDS; word++)
+        forged[word] = 2u * static_cast<uint32_t>(word) * 77773u;
+    EXPECT_FALSE(random_state_reachable(forged)) << "all even";
+    forged[RANDOM_STATE_WORDS - 1] |= 1;
+    EXPECT_TRUE(random_state_reachable(forged));
+}
+
 } // namespace

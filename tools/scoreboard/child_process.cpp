@@ -4,10 +4,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <optional>
 
 extern char** environ;
@@ -38,10 +40,31 @@ struct Pipe {
     }
 };
 
+// How often a wait looks whether it was abandoned.
+constexpr int ABANDON_LOOK_MS = 100;
+
 int milliseconds_until(std::chrono::steady_clock::time_point deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+bool abandoned(const ChildWait& wait)
+{
+    return wait.abandon && wait.abandon->load();
+}
+
+void set_limit(pid_t pid, __rlimit_resource resource, uint64_t value)
+{
+    if (value == 0)
+        return;
+    const rlimit limit{value, value};
+    prlimit(pid, resource, &limit, nullptr);
+}
+
+double seconds_of(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
 }
 
 std::optional<pid_t> spawn_with_pipes(const std::string& program, const std::vector<std::string>& arguments,
@@ -80,7 +103,7 @@ std::optional<pid_t> spawn_with_pipes(const std::string& program, const std::vec
 } // namespace
 
 ChildRun run_child(const std::string& program, const std::vector<std::string>& arguments, std::string_view input,
-                   std::chrono::steady_clock::time_point deadline)
+                   ChildWait wait, ChildLimits limits)
 {
     ChildRun run;
     Pipe to_child;
@@ -92,17 +115,23 @@ ChildRun run_child(const std::string& program, const std::vector<std::string>& a
     from_child.close_write();
     if (!pid)
         return run;
+    // Before a byte of input is written: the child waits for it.
+    set_limit(*pid, RLIMIT_CPU, limits.cpu_seconds);
+    set_limit(*pid, RLIMIT_AS, limits.address_space_bytes);
     fcntl(to_child.write, F_SETFL, O_NONBLOCK);
     fcntl(from_child.read, F_SETFL, O_NONBLOCK);
 
     size_t written = 0;
     if (input.empty())
         to_child.close_write();
-    while (from_child.read >= 0) {
-        pollfd watched[2] = {{from_child.read, POLLIN, 0}, {to_child.write, POLLOUT, 0}};
-        const int ready = poll(watched, to_child.write >= 0 ? 2 : 1, milliseconds_until(deadline));
-        if (ready == 0)
+    while (from_child.read >= 0 && !(run.abandoned = abandoned(wait))) {
+        const int left = milliseconds_until(wait.deadline);
+        if (left == 0)
             break;
+        pollfd watched[2] = {{from_child.read, POLLIN, 0}, {to_child.write, POLLOUT, 0}};
+        const int ready = poll(watched, to_child.write >= 0 ? 2 : 1, wait.abandon ? std::min(left, ABANDON_LOOK_MS) : left);
+        if (ready == 0)
+            continue;
         if (ready < 0 && errno != EINTR)
             break;
         if (to_child.write >= 0 && watched[1].revents) {
@@ -124,11 +153,13 @@ ChildRun run_child(const std::string& program, const std::vector<std::string>& a
         }
     }
     // Still open at the deadline: the child has run out of time.
-    run.timed_out = from_child.read >= 0;
-    if (run.timed_out)
+    run.timed_out = from_child.read >= 0 && !run.abandoned;
+    if (from_child.read >= 0)
         kill(*pid, SIGKILL);
     int status = 0;
-    waitpid(*pid, &status, 0);
+    rusage usage{};
+    wait4(*pid, &status, 0, &usage);
     run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.cpu_seconds = seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
     return run;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,12 +12,29 @@ struct ChildRun {
     std::string output;
     // Killed at the deadline.
     bool timed_out = false;
+    // Killed because its caller gave up on it.
+    bool abandoned = false;
     // Its exit status, or -1 when it was not started or did not exit.
     int exit_status = -1;
+    // The processor time it used, its own and the kernel's on its behalf.
+    double cpu_seconds = 0;
+};
+
+// What the kernel lets the child take; 0 for no limit.
+struct ChildLimits {
+    uint64_t cpu_seconds = 0;
+    uint64_t address_space_bytes = 0;
+};
+
+// Until the deadline, unless `abandon` is set first.
+struct ChildWait {
+    std::chrono::steady_clock::time_point deadline;
+    const std::atomic<bool>* abandon = nullptr;
 };
 
 // Starts `program` with `arguments` alone (no shell), writes `input` to its
 // standard input and reads its standard output until it exits; at
-// `deadline` it is killed. Only the three standard streams reach it.
+// the deadline, or once abandoned, it is killed. Only the three standard
+// streams reach it, and it runs under `limits` from before it reads a byte.
 ChildRun run_child(const std::string& program, const std::vector<std::string>& arguments, std::string_view input,
-                   std::chrono::steady_clock::time_point deadline);
+                   ChildWait wait, ChildLimits limits = {});

@@ -2,14 +2,17 @@
 // from its replay, headless, by this build of the game, and only a game
 // that keeps to its recorded course is entered, with the figures of the
 // server's own run.
-#include "server_options.h"
-#include "rate_limiter.h"
+#include "address_buckets.h"
+#include "http_server.h"
+#include "refusal_memory.h"
 #include "score_routes.h"
 #include "score_store.h"
+#include "server_limits.h"
+#include "server_options.h"
 #include "verifier.h"
 #include "verifier_pool.h"
 
-#include <httplib.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <cstdio>
@@ -19,19 +22,57 @@
 
 namespace {
 
-// Connections served at once beyond the submissions the queue holds, so
-// that the page and the tables answer while every verifier is busy.
-constexpr int SPARE_CONNECTIONS = 8;
+// Threads that run the routes, which may wait on the store; a submission
+// waits for its verdict on none of them.
+constexpr int HANDLER_THREADS = 4;
+// On a stop, what a verification already playing may still take, and what
+// the answers being written may.
+constexpr auto STOP_GRACE = std::chrono::seconds(10);
+constexpr auto ANSWERS_GRACE = std::chrono::seconds(2);
+// Refusals remembered, and for how long.
+constexpr size_t REMEMBERED_REFUSALS = 10000;
+constexpr auto REFUSALS_KEPT_FOR = std::chrono::hours(1);
+// The memory one verifier may map: a whole game takes a small share. The
+// address sanitizer maps terabytes of shadow, so its builds set none.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uint64_t VERIFIER_ADDRESS_SPACE = 0;
+#else
+constexpr uint64_t VERIFIER_ADDRESS_SPACE = uint64_t{2} << 30;
+#endif
 
-// SIGINT and SIGTERM stop the server cleanly: they are taken by a thread
-// of their own, which no handler restricts in what it may call.
-void stop_on_signals(httplib::Server& server, const sigset_t& signals)
+// Every connection is a descriptor: take all the system allows.
+void raise_descriptor_limit()
 {
-    std::thread([&server, signals] {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+HttpLimits http_limits(const ServerOptions& options)
+{
+    HttpLimits limits;
+    limits.body_bytes = MAX_SUBMISSION_BYTES;
+    limits.connections = options.connections;
+    limits.connections_per_address = options.connections_per_address;
+    return limits;
+}
+
+// SIGINT and SIGTERM stop the server: no more connections, the games
+// waiting refused, those playing given a grace, the answers sent. They are
+// taken by a thread of their own, which no handler restricts in what it
+// may call.
+std::thread stop_on_signals(HttpServer& server, VerifierPool& verifiers, const sigset_t& signals)
+{
+    return std::thread([&server, &verifiers, signals] {
         int signal_number = 0;
         sigwait(&signals, &signal_number);
+        server.stop_accepting();
+        verifiers.stop(STOP_GRACE);
+        server.drain(ANSWERS_GRACE);
         server.stop();
-    }).detach();
+    });
 }
 
 } // namespace
@@ -53,6 +94,7 @@ int main(int argc, char** argv)
     sigaddset(&stop_signals, SIGINT);
     sigaddset(&stop_signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+    raise_descriptor_limit();
 
     std::unique_ptr<ScoreStore> store;
     try {
@@ -61,23 +103,35 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vt_scoreboard: %s\n", e.what());
         return 1;
     }
-    VerifierPool verifiers(std::filesystem::read_symlink("/proc/self/exe").string(), options.workers, options.queue,
-                           std::chrono::seconds(options.verify_seconds));
-    RateLimiter limiter(options.requests_per_minute);
-    ScoreService service{*store, verifiers, limiter};
+    const auto verify_limit = std::chrono::seconds(options.verify_seconds);
+    VerifierPool verifiers({std::filesystem::read_symlink("/proc/self/exe").string(), options.workers, options.queue,
+                            verify_limit,
+                            {static_cast<uint64_t>(options.verify_seconds), VERIFIER_ADDRESS_SPACE}});
+    AddressBuckets requests(options.requests_per_minute, std::chrono::minutes(1));
+    AddressBuckets verification(options.verify_cpu_seconds_per_hour, std::chrono::hours(1));
+    RefusalMemory refusals(REMEMBERED_REFUSALS, REFUSALS_KEPT_FOR);
+    ScoreService service{*store, verifiers, requests, verification, refusals};
 
-    httplib::Server server;
-    const int connections = options.queue + SPARE_CONNECTIONS;
-    server.new_task_queue = [connections] { return new httplib::ThreadPool(connections); };
-    add_score_routes(server, service);
-    const int port = options.port == 0 ? server.bind_to_any_port(options.host)
-                                       : (server.bind_to_port(options.host, options.port) ? options.port : -1);
-    if (port < 0) {
-        std::fprintf(stderr, "vt_scoreboard: cannot listen on %s:%d\n", options.host.c_str(), options.port);
+    HttpServer server(
+        http_limits(options),
+        [&service](HttpRequest request, AnswerTaker answer) {
+            answer_request(service, std::move(request), std::move(answer));
+        },
+        [](int status, const std::string& reason, int retry_after) {
+            return refusal_answer({status, reason, retry_after});
+        },
+        HANDLER_THREADS);
+    std::string problem;
+    const std::optional<int> port = server.listen(options.host, options.port, problem);
+    if (!port) {
+        std::fprintf(stderr, "vt_scoreboard: cannot listen on %s:%d: %s\n", options.host.c_str(), options.port,
+                     problem.c_str());
         return 1;
     }
-    stop_on_signals(server, stop_signals);
-    std::printf("vt_scoreboard: serving http://%s:%d/\n", options.host.c_str(), port);
+    std::thread stopper = stop_on_signals(server, verifiers, stop_signals);
+    std::printf("vt_scoreboard: serving http://%s:%d/\n", options.host.c_str(), *port);
     std::fflush(stdout);
-    return server.listen_after_bind() ? 0 : 1;
+    server.run();
+    stopper.join();
+    return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Why a request is not served: the HTTP status and a reason in words.
@@ -8,6 +9,8 @@ struct Refusal {
     std::string reason;
     // Seconds to wait before asking again, for the statuses that say so.
     int retry_after = 0;
+    // The entry a game repeats, for a refusal that names one.
+    int64_t entry = 0;
 };
 
 // The statuses a submission is refused with.

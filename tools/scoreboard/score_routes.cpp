@@ -1,5 +1,6 @@
 #include "score_routes.h"
 
+#include "query_text.h"
 #include "server_limits.h"
 #include "score_page.h"
 #include "submission.h"
@@ -20,12 +21,20 @@ constexpr int BUSY_RETRY_SECONDS = 5;
 constexpr const char* JSON_TYPE = "application/json";
 constexpr const char* HTML_TYPE = "text/html; charset=utf-8";
 
-void refuse(httplib::Response& response, const Refusal& refusal)
+HttpAnswer json_answer(int status, std::string json)
 {
-    response.status = refusal.status;
-    if (refusal.retry_after > 0)
-        response.set_header("Retry-After", std::to_string(refusal.retry_after));
-    response.set_content("{\"error\": " + json_string(refusal.reason) + "}\n", JSON_TYPE);
+    return {status, JSON_TYPE, std::move(json), {{VERSION_HEADER, game_version}}};
+}
+
+std::string entry_path(int64_t id)
+{
+    return "/games/" + std::to_string(id) + ".vtr";
+}
+
+Refusal repeats(int64_t entry)
+{
+    return {STATUS_CONFLICT, "it plays the same game as entry " + std::to_string(entry) + " (" + entry_path(entry) + ")",
+            0, entry};
 }
 
 // A whole number from `low` to `high`, all of `text`.
@@ -46,7 +55,7 @@ std::string game_json(int64_t id, int rank, const GameRecord& game)
            ", \"start_stage\": " + std::to_string(game.start_stage) +
            ", \"stage_reached\": " + std::to_string(game.stage_reached) + ", \"score\": " + std::to_string(game.score) +
            ", \"ticks\": " + std::to_string(game.ticks) + ", \"ending\": " + json_string(game.ending) +
-           ", \"replay\": \"/games/" + std::to_string(id) + ".vtr\"}\n";
+           ", \"replay\": \"" + entry_path(id) + "\"}\n";
 }
 
 std::string row_json(const TableRow& row)
@@ -56,29 +65,15 @@ std::string row_json(const TableRow& row)
            ", \"start_stage\": " + std::to_string(row.start_stage) +
            ", \"stage_reached\": " + std::to_string(row.stage_reached) + ", \"ending\": " + json_string(row.ending) +
            ", \"ticks\": " + std::to_string(row.ticks) + ", \"date\": " + json_string(table_date(row.entered_at)) +
-           ", \"replay\": \"/games/" + std::to_string(row.id) + ".vtr\"}";
+           ", \"replay\": \"" + entry_path(row.id) + "\"}";
 }
 
-void submit_game(ScoreService& service, const httplib::Request& request, httplib::Response& response)
+// What the verifier's run found, entered unless it repeats an entry.
+HttpAnswer enter_game(ScoreService& service, const ScreenedReplay& replay, const VerifiedGame& verified,
+                      const std::string& name, const std::string& bytes)
 {
-    const std::variant<Refusal, ScreenedReplay> screened = screen_submission(request.body, game_version);
-    if (const Refusal* refusal = std::get_if<Refusal>(&screened))
-        return refuse(response, *refusal);
-    const ScreenedReplay& replay = std::get<ScreenedReplay>(screened);
-    const Refusal duplicate{STATUS_CONFLICT, "this replay is already entered"};
-    if (service.store.has_replay(replay.sha256))
-        return refuse(response, duplicate);
-
-    std::optional<std::future<Verdict>> waiting = service.verifiers.submit(request.body);
-    if (!waiting)
-        return refuse(response, {STATUS_BUSY, "every verifier is taken; try again later", BUSY_RETRY_SECONDS});
-    const Verdict verdict = waiting->get();
-    if (const Refusal* refusal = std::get_if<Refusal>(&verdict))
-        return refuse(response, *refusal);
-    const VerifiedGame& verified = std::get<VerifiedGame>(verdict);
-
     GameRecord game;
-    game.name = table_name(request.get_param_value("name"));
+    game.name = name;
     game.difficulty = replay.difficulty;
     game.start_stage = replay.start_stage;
     game.stage_reached = verified.stage_reached;
@@ -88,29 +83,75 @@ void submit_game(ScoreService& service, const httplib::Request& request, httplib
     game.entered_at = static_cast<int64_t>(std::time(nullptr));
     game.game_version = game_version;
     game.replay_sha256 = replay.sha256;
-    game.replay = request.body;
-    const std::optional<int64_t> id = service.store.add(game);
-    if (!id)
-        return refuse(response, duplicate);
-    const int rank = service.store.rank(game.difficulty, game.score, *id);
-    response.status = STATUS_CREATED;
-    response.set_header("Location", "/games/" + std::to_string(*id) + ".vtr");
-    response.set_content(game_json(*id, rank, game), JSON_TYPE);
+    game.played_sha256 = verified.identity;
+    game.replay = bytes;
+    const Entering entering = service.store.add(game);
+    if (!entering.entered)
+        return refusal_answer(repeats(entering.id));
+    const int rank = service.store.rank(game.difficulty, game.score, entering.id);
+    HttpAnswer answer = json_answer(STATUS_CREATED, game_json(entering.id, rank, game));
+    answer.fields.emplace_back("Location", entry_path(entering.id));
+    return answer;
 }
 
-void list_scores(ScoreService& service, const httplib::Request& request, httplib::Response& response)
+// Most submissions are answered before a tick is played: damaged, of
+// another version, entered already, refused before, or over the address's
+// allowance. Copies of one game sent at once are played once.
+void submit_game(ScoreService& service, HttpRequest& request, const AnswerTaker& answer)
+{
+    const std::variant<Refusal, ScreenedReplay> screened = screen_submission(request.body, game_version);
+    if (const Refusal* refusal = std::get_if<Refusal>(&screened))
+        return answer(refusal_answer(*refusal));
+    const ScreenedReplay& replay = std::get<ScreenedReplay>(screened);
+    if (const std::optional<int64_t> entry = service.store.entry_with_replay(replay.sha256))
+        return answer(refusal_answer(repeats(*entry)));
+    const auto now = AddressBuckets::Clock::now();
+    if (const std::optional<Refusal> refused = service.refusals.recall(replay.key, now))
+        return answer(refusal_answer(*refused));
+    if (const int wait = service.verification.seconds_until_any(request.peer, now))
+        return answer(refusal_answer({STATUS_TOO_MANY_REQUESTS,
+                                      "this address has spent its verification time for now", wait}));
+
+    const std::string name = table_name(query_value(request.query, "name").value_or(""));
+    const std::string peer = request.peer;
+    const std::string bytes = request.body;
+    const Admission admission = service.verifiers.submit(
+        replay.key, std::move(request.body),
+        [&service, replay, name, peer, bytes, answer](const Verdict& verdict, double cpu_seconds) {
+            const auto done = AddressBuckets::Clock::now();
+            service.verification.spend(peer, cpu_seconds, done);
+            if (const Refusal* refusal = std::get_if<Refusal>(&verdict)) {
+                // What the game is decides these, not the server's load.
+                if (refusal->status < STATUS_SERVER_FAULT)
+                    service.refusals.remember(replay.key, *refusal, done);
+                return answer(refusal_answer(*refusal));
+            }
+            try {
+                answer(enter_game(service, replay, std::get<VerifiedGame>(verdict), name, bytes));
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "vt_scoreboard: %s\n", e.what());
+                answer(refusal_answer({STATUS_SERVER_FAULT, "the server failed; see its log"}));
+            }
+        });
+    if (admission == Admission::FULL)
+        answer(refusal_answer({STATUS_BUSY, "every verifier is taken; try again later", BUSY_RETRY_SECONDS}));
+    else if (admission == Admission::STOPPING)
+        answer(refusal_answer({STATUS_BUSY, "the server is stopping; try again later", BUSY_RETRY_SECONDS}));
+}
+
+HttpAnswer list_scores(ScoreService& service, const HttpRequest& request)
 {
     const std::optional<int64_t> difficulty =
-        whole_number(request.get_param_value("difficulty"), 0, DIFFICULTY_COUNT - 1);
+        whole_number(query_value(request.query, "difficulty").value_or(""), 0, DIFFICULTY_COUNT - 1);
     if (!difficulty)
-        return refuse(response, {STATUS_DAMAGED, "difficulty must be a whole number from 0 to " +
-                                                     std::to_string(DIFFICULTY_COUNT - 1)});
+        return refusal_answer(
+            {STATUS_DAMAGED, "difficulty must be a whole number from 0 to " + std::to_string(DIFFICULTY_COUNT - 1)});
     std::optional<int64_t> limit = DEFAULT_SCORE_LIMIT;
-    if (request.has_param("limit"))
-        limit = whole_number(request.get_param_value("limit"), 1, MAX_SCORE_LIMIT);
+    if (const std::optional<std::string> asked = query_value(request.query, "limit"))
+        limit = whole_number(*asked, 1, MAX_SCORE_LIMIT);
     if (!limit)
-        return refuse(response,
-                      {STATUS_DAMAGED, "limit must be a whole number from 1 to " + std::to_string(MAX_SCORE_LIMIT)});
+        return refusal_answer(
+            {STATUS_DAMAGED, "limit must be a whole number from 1 to " + std::to_string(MAX_SCORE_LIMIT)});
     std::string json = "{\"difficulty\": " + std::to_string(*difficulty) +
                        ", \"difficulty_name\": " + json_string(difficulty_names[*difficulty]) + ", \"scores\": [";
     const char* separator = "";
@@ -118,76 +159,79 @@ void list_scores(ScoreService& service, const httplib::Request& request, httplib
         json += separator + row_json(row);
         separator = ", ";
     }
-    response.set_content(json + "]}\n", JSON_TYPE);
+    return json_answer(200, json + "]}\n");
 }
 
-void send_replay(ScoreService& service, const httplib::Request& request, httplib::Response& response)
+// The id in "/games/ID.vtr".
+std::optional<int64_t> replay_id(std::string_view path)
 {
-    const std::optional<int64_t> id = whole_number(request.matches[1], 1, INT64_MAX);
-    const std::optional<std::string> replay = id ? service.store.replay(*id) : std::nullopt;
-    if (!replay)
-        return refuse(response, {STATUS_NOT_FOUND, "no game has that id"});
-    response.set_header("Content-Disposition", "attachment; filename=\"vorantine_" + std::to_string(*id) + ".vtr\"");
-    response.set_content(*replay, REPLAY_CONTENT_TYPE);
+    constexpr std::string_view folder = "/games/";
+    constexpr std::string_view ending = ".vtr";
+    if (!path.starts_with(folder) || !path.ends_with(ending))
+        return std::nullopt;
+    path.remove_prefix(folder.size());
+    path.remove_suffix(ending.size());
+    return whole_number(std::string(path), 1, INT64_MAX);
 }
 
-void send_page(ScoreService& service, httplib::Response& response)
+HttpAnswer send_replay(ScoreService& service, int64_t id)
+{
+    std::optional<std::string> replay = service.store.replay(id);
+    if (!replay)
+        return refusal_answer({STATUS_NOT_FOUND, "no game has that id"});
+    return {200,
+            REPLAY_CONTENT_TYPE,
+            std::move(*replay),
+            {{VERSION_HEADER, game_version},
+             {"Content-Disposition", "attachment; filename=\"vorantine_" + std::to_string(id) + ".vtr\""}}};
+}
+
+HttpAnswer send_page(ScoreService& service)
 {
     ScoreTables tables;
     for (int difficulty = 0; difficulty < DIFFICULTY_COUNT; difficulty++)
         tables[difficulty] = service.store.top(difficulty, PAGE_TABLE_ROWS);
-    response.set_content(score_page(tables, game_version), HTML_TYPE);
+    return {200, HTML_TYPE, score_page(tables, game_version), {{VERSION_HEADER, game_version}}};
 }
 
-// What an error answer without a reason of its own says.
-std::string reason_for(int status)
+// Every request but a submission is answered at once.
+HttpAnswer answer_at_once(ScoreService& service, const HttpRequest& request)
 {
-    switch (status) {
-    case STATUS_TOO_LARGE:
-        return "the replay is larger than the " + std::to_string(MAX_SUBMISSION_BYTES) + " bytes the server takes";
-    case STATUS_NOT_FOUND: return "there is nothing here";
-    default: return "the request cannot be served";
-    }
+    const bool get = request.method == "GET";
+    if (get && request.path == "/api/scores")
+        return list_scores(service, request);
+    if (get && request.path == "/api/version")
+        return json_answer(200, "{\"version\": " + json_string(game_version) + "}\n");
+    if (get && request.path == "/")
+        return send_page(service);
+    if (const std::optional<int64_t> id = replay_id(request.path); get && id)
+        return send_replay(service, *id);
+    return refusal_answer({STATUS_NOT_FOUND, "there is nothing here"});
 }
 
 } // namespace
 
-void add_score_routes(httplib::Server& server, ScoreService& service)
+HttpAnswer refusal_answer(const Refusal& refusal)
 {
-    server.set_payload_max_length(MAX_SUBMISSION_BYTES);
-    server.set_pre_routing_handler([&service](const httplib::Request& request, httplib::Response& response) {
-        const int wait = service.limiter.seconds_to_wait(request.remote_addr, RateLimiter::Clock::now());
-        if (wait == 0)
-            return httplib::Server::HandlerResponse::Unhandled;
-        refuse(response, {STATUS_TOO_MANY_REQUESTS, "too many requests from this address", wait});
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    server.set_post_routing_handler(
-        [](const httplib::Request&, httplib::Response& response) { response.set_header(VERSION_HEADER, game_version); });
-    server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        if (response.body.empty())
-            refuse(response, {response.status, reason_for(response.status)});
-    });
-    server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "vt_scoreboard: %s\n", e.what());
-        }
-        refuse(response, {STATUS_SERVER_FAULT, "the server failed; see its log"});
-    });
+    std::string json = "{\"error\": " + json_string(refusal.reason);
+    if (refusal.entry > 0)
+        json += ", \"entry\": " + std::to_string(refusal.entry);
+    HttpAnswer answer = json_answer(refusal.status, json + "}\n");
+    if (refusal.retry_after > 0)
+        answer.fields.emplace_back("Retry-After", std::to_string(refusal.retry_after));
+    return answer;
+}
 
-    server.Post("/api/games", [&service](const httplib::Request& request, httplib::Response& response) {
-        submit_game(service, request, response);
-    });
-    server.Get("/api/scores", [&service](const httplib::Request& request, httplib::Response& response) {
-        list_scores(service, request, response);
-    });
-    server.Get("/api/version", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("{\"version\": " + json_string(game_version) + "}\n", JSON_TYPE);
-    });
-    server.Get(R"(/games/(\d+)\.vtr)", [&service](const httplib::Request& request, httplib::Response& response) {
-        send_replay(service, request, response);
-    });
-    server.Get("/", [&service](const httplib::Request&, httplib::Response& response) { send_page(service, response); });
+void answer_request(ScoreService& service, HttpRequest request, AnswerTaker answer)
+{
+    try {
+        if (const int wait = service.requests.take_one(request.peer, AddressBuckets::Clock::now()))
+            return answer(refusal_answer({STATUS_TOO_MANY_REQUESTS, "too many requests from this address", wait}));
+        if (request.method == "POST" && request.path == "/api/games")
+            return submit_game(service, request, answer);
+        answer(answer_at_once(service, request));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vt_scoreboard: %s\n", e.what());
+        answer(refusal_answer({STATUS_SERVER_FAULT, "the server failed; see its log"}));
+    }
 }

@@ -1,20 +1,29 @@
 #pragma once
 
-#include "rate_limiter.h"
+#include "address_buckets.h"
+#include "http_server.h"
+#include "refusal.h"
+#include "refusal_memory.h"
 #include "score_store.h"
 #include "verifier_pool.h"
 
-#include <httplib.h>
-
-// What the routes share: the store, the verifiers and the rate limit.
+// What the routes share: the store, the verifiers, what each address may
+// spend, and the refusals remembered.
 struct ScoreService {
     ScoreStore& store;
     VerifierPool& verifiers;
-    RateLimiter& limiter;
+    // Requests a minute, per address.
+    AddressBuckets& requests;
+    // Verification CPU-seconds an hour, per address.
+    AddressBuckets& verification;
+    RefusalMemory& refusals;
 };
 
-// The API, the replays and the page, with the refusals every route shares.
-void add_score_routes(httplib::Server& server, ScoreService& service);
+// The API, the replays and the page: answers one request, now or once its
+// game is verified.
+void answer_request(ScoreService& service, HttpRequest request, AnswerTaker answer);
+// A refusal as every route and the server itself answers it.
+HttpAnswer refusal_answer(const Refusal& refusal);
 
 // The type replays are served as, registered by the installed game.
 constexpr const char* REPLAY_CONTENT_TYPE = "application/x-vorantine-replay";

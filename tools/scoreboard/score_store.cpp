@@ -28,6 +28,11 @@ const Migration migrations[] = {
       " replay_sha256 TEXT NOT NULL UNIQUE,"
       " replay {bytes} NOT NULL)",
       "CREATE INDEX games_by_rank ON games (difficulty, score DESC, id)"}},
+    // One entry per game played, whatever bytes its file has. Games entered
+    // before have none, and are told apart by their bytes alone.
+    {2,
+     {"ALTER TABLE games ADD COLUMN played_sha256 TEXT",
+      "CREATE UNIQUE INDEX games_by_play ON games (played_sha256)"}},
 };
 
 std::string in_dialect(std::string_view statement, const Dialect& dialect)
@@ -75,25 +80,33 @@ ScoreStore::ScoreStore(std::unique_ptr<Database> database) : database_(std::move
     migrate(*database_);
 }
 
-bool ScoreStore::has_replay(const std::string& sha256)
+std::optional<int64_t> ScoreStore::entry_with_replay(const std::string& sha256)
 {
-    return !database_->query("SELECT id FROM games WHERE replay_sha256 = $1", {sha256}).empty();
-}
-
-std::optional<int64_t> ScoreStore::add(const GameRecord& game)
-{
-    // The unique hash decides between two servers entering the same replay
-    // at once: the second inserts nothing.
-    const std::vector<SqlRow> rows = database_->query(
-        "INSERT INTO games (name, difficulty, start_stage, stage_reached, score, ticks, ending, entered_at,"
-        " game_version, replay_sha256, replay) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11)"
-        " ON CONFLICT (replay_sha256) DO NOTHING RETURNING id",
-        {game.name, int64_t{game.difficulty}, int64_t{game.start_stage}, int64_t{game.stage_reached},
-         int64_t{game.score}, game.ticks, game.ending, game.entered_at, game.game_version, game.replay_sha256,
-         Bytes{game.replay}});
+    const std::vector<SqlRow> rows = database_->query("SELECT id FROM games WHERE replay_sha256 = $1", {sha256});
     if (rows.empty())
         return std::nullopt;
     return number(rows[0][0]);
+}
+
+Entering ScoreStore::add(const GameRecord& game)
+{
+    // The unique hashes decide between two servers entering the same game
+    // at once: the second inserts nothing, and is told what it repeats.
+    const std::vector<SqlRow> rows = database_->query(
+        "INSERT INTO games (name, difficulty, start_stage, stage_reached, score, ticks, ending, entered_at,"
+        " game_version, replay_sha256, played_sha256, replay)"
+        " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12) ON CONFLICT DO NOTHING RETURNING id",
+        {game.name, int64_t{game.difficulty}, int64_t{game.start_stage}, int64_t{game.stage_reached},
+         int64_t{game.score}, game.ticks, game.ending, game.entered_at, game.game_version, game.replay_sha256,
+         game.played_sha256, Bytes{game.replay}});
+    if (!rows.empty())
+        return {number(rows[0][0]), true};
+    const std::vector<SqlRow> repeated = database_->query(
+        "SELECT id FROM games WHERE replay_sha256 = $1 OR played_sha256 = $2 ORDER BY id LIMIT 1",
+        {game.replay_sha256, game.played_sha256});
+    if (repeated.empty())
+        throw std::runtime_error("a game was neither entered nor found entered");
+    return {number(repeated[0][0]), false};
 }
 
 int ScoreStore::rank(int difficulty, int score, int64_t id)

@@ -21,7 +21,15 @@ struct GameRecord {
     int64_t entered_at = 0;
     std::string game_version;
     std::string replay_sha256;
+    // The verifier's hash of what was played (see VerifiedGame).
+    std::string played_sha256;
     std::string replay;
+};
+
+// A game entered, or the entry it repeats.
+struct Entering {
+    int64_t id = 0;
+    bool entered = false;
 };
 
 // One row of a table, in rank order.
@@ -45,9 +53,11 @@ public:
     // opened or is newer than this program.
     explicit ScoreStore(std::unique_ptr<Database> database);
 
-    bool has_replay(const std::string& sha256);
-    // The new game's id, or nothing when its replay is already entered.
-    std::optional<int64_t> add(const GameRecord& game);
+    // The entry whose replay has exactly these bytes.
+    std::optional<int64_t> entry_with_replay(const std::string& sha256);
+    // Enters the game unless its replay, or the game it plays, is entered
+    // already: then the entry it repeats.
+    Entering add(const GameRecord& game);
     // Games rank by score, then by who came first.
     int rank(int difficulty, int score, int64_t id);
     std::vector<TableRow> top(int difficulty, int limit);

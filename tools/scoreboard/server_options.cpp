@@ -15,11 +15,14 @@ constexpr int MOST_WORKERS = 64;
 constexpr int MOST_QUEUED = 10000;
 constexpr int MOST_VERIFY_SECONDS = 3600;
 constexpr int MOST_REQUESTS_PER_MINUTE = 1000000;
+constexpr int MOST_CPU_SECONDS_PER_HOUR = 1000000;
+constexpr int MOST_CONNECTIONS = 100000;
 constexpr int HIGHEST_PORT = 65535;
 
 const char* const usage =
     "usage: vt_scoreboard [--listen HOST:PORT] [--database FILE | --database postgresql://...]\n"
     "                     [--workers N] [--queue N] [--verify-seconds N] [--requests-per-minute N]\n"
+    "                     [--verify-cpu-seconds-per-hour N] [--connections N] [--connections-per-address N]\n"
     "       vt_scoreboard --help | --version\n"
     "Serves a table of verified high scores: every game submitted is played\n"
     "again from its replay by this build of the game before its score counts.\n"
@@ -30,7 +33,49 @@ const char* const usage =
     "  --queue              submissions waiting or being verified before more are\n"
     "                       refused with 503 (default 32)\n"
     "  --verify-seconds     wall time one verification may take (default 120)\n"
-    "  --requests-per-minute  per client address, else 429 (default 60)\n";
+    "  --requests-per-minute  per client address, else 429 (default 60)\n"
+    "  --verify-cpu-seconds-per-hour  processor time the verifications of one\n"
+    "                       client address may take, else 429 (default 120)\n"
+    "  --connections        open at once in all (default 1024)\n"
+    "  --connections-per-address  open at once from one address (default 32)\n";
+
+enum Option {
+    LISTEN = 256,
+    DATABASE,
+    WORKERS,
+    QUEUE,
+    VERIFY_SECONDS,
+    REQUESTS_PER_MINUTE,
+    CPU_SECONDS_PER_HOUR,
+    CONNECTIONS,
+    CONNECTIONS_PER_ADDRESS,
+};
+
+// The options that take a whole number within a range.
+struct WholeNumberOption {
+    int option;
+    int ServerOptions::*field;
+    int low;
+    int high;
+};
+
+const WholeNumberOption whole_number_options[] = {
+    {WORKERS, &ServerOptions::workers, 1, MOST_WORKERS},
+    {QUEUE, &ServerOptions::queue, 1, MOST_QUEUED},
+    {VERIFY_SECONDS, &ServerOptions::verify_seconds, 1, MOST_VERIFY_SECONDS},
+    {REQUESTS_PER_MINUTE, &ServerOptions::requests_per_minute, 1, MOST_REQUESTS_PER_MINUTE},
+    {CPU_SECONDS_PER_HOUR, &ServerOptions::verify_cpu_seconds_per_hour, 1, MOST_CPU_SECONDS_PER_HOUR},
+    {CONNECTIONS, &ServerOptions::connections, 1, MOST_CONNECTIONS},
+    {CONNECTIONS_PER_ADDRESS, &ServerOptions::connections_per_address, 1, MOST_CONNECTIONS},
+};
+
+const WholeNumberOption* whole_number_option(int option)
+{
+    for (const WholeNumberOption& number : whole_number_options)
+        if (number.option == option)
+            return &number;
+    return nullptr;
+}
 
 bool parse_listen(const std::string& text, ServerOptions& options)
 {
@@ -47,7 +92,6 @@ ServerCommandLine parse_server_options(int argc, char** argv)
 {
     if (argc == 2 && std::strcmp(argv[1], VERIFIER_ARGUMENT) == 0)
         return {std::nullopt, EXIT_SUCCESS, true};
-    enum Option { LISTEN = 256, DATABASE, WORKERS, QUEUE, VERIFY_SECONDS, REQUESTS_PER_MINUTE };
     static const option long_options[] = {
         {"listen", required_argument, nullptr, LISTEN},
         {"database", required_argument, nullptr, DATABASE},
@@ -55,6 +99,9 @@ ServerCommandLine parse_server_options(int argc, char** argv)
         {"queue", required_argument, nullptr, QUEUE},
         {"verify-seconds", required_argument, nullptr, VERIFY_SECONDS},
         {"requests-per-minute", required_argument, nullptr, REQUESTS_PER_MINUTE},
+        {"verify-cpu-seconds-per-hour", required_argument, nullptr, CPU_SECONDS_PER_HOUR},
+        {"connections", required_argument, nullptr, CONNECTIONS},
+        {"connections-per-address", required_argument, nullptr, CONNECTIONS_PER_ADDRESS},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'v'},
         {nullptr, 0, nullptr, 0},
@@ -79,22 +126,6 @@ ServerCommandLine parse_server_options(int argc, char** argv)
             if (options.database.empty())
                 wanted = "a file or a postgresql:// connection string";
             break;
-        case WORKERS:
-            if (!parse_whole_number(optarg, 1, MOST_WORKERS, options.workers))
-                wanted = whole_number_range(1, MOST_WORKERS);
-            break;
-        case QUEUE:
-            if (!parse_whole_number(optarg, 1, MOST_QUEUED, options.queue))
-                wanted = whole_number_range(1, MOST_QUEUED);
-            break;
-        case VERIFY_SECONDS:
-            if (!parse_whole_number(optarg, 1, MOST_VERIFY_SECONDS, options.verify_seconds))
-                wanted = whole_number_range(1, MOST_VERIFY_SECONDS);
-            break;
-        case REQUESTS_PER_MINUTE:
-            if (!parse_whole_number(optarg, 1, MOST_REQUESTS_PER_MINUTE, options.requests_per_minute))
-                wanted = whole_number_range(1, MOST_REQUESTS_PER_MINUTE);
-            break;
         case 'h':
             std::fputs(usage, stdout);
             return {std::nullopt, EXIT_SUCCESS};
@@ -102,7 +133,11 @@ ServerCommandLine parse_server_options(int argc, char** argv)
             print_version(PROGRAM);
             return {std::nullopt, EXIT_SUCCESS};
         default:
-            return refuse(getopt_refusal(answer, argv));
+            const WholeNumberOption* number = whole_number_option(answer);
+            if (!number)
+                return refuse(getopt_refusal(answer, argv));
+            if (!parse_whole_number(optarg, number->low, number->high, options.*number->field))
+                wanted = whole_number_range(number->low, number->high);
         }
         if (!wanted.empty())
             return refuse(option_refusal(long_options[index].name, optarg, wanted));

@@ -18,6 +18,13 @@ struct ServerOptions {
     // Requests one client address may make in a minute (a burst of that
     // many, then evenly spread).
     int requests_per_minute = 60;
+    // Processor time the verifications of one client address may take in an
+    // hour, likewise: many whole games for a player.
+    int verify_cpu_seconds_per_hour = 120;
+    // Connections open at once, from one address and in all; past them the
+    // one waiting longest for a request is closed to make room.
+    int connections = 1024;
+    int connections_per_address = 32;
 };
 
 // The command line read, or the status to exit with at once.

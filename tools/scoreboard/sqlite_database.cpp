@@ -48,6 +48,9 @@ public:
             throw std::runtime_error("cannot open " + path + ": " + problem);
         }
         sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
+        // Before anything is written: a damaged store is left as it is for
+        // its operator to restore.
+        check_whole(path);
         query("PRAGMA journal_mode = WAL", {});
     }
     ~SqliteDatabase() override { sqlite3_close(db_); }
@@ -95,6 +98,22 @@ public:
     }
 
 private:
+    void check_whole(const std::string& path)
+    {
+        std::vector<SqlRow> found;
+        try {
+            found = query("PRAGMA quick_check", {});
+        } catch (const std::runtime_error& e) {
+            found = {{e.what()}};
+        }
+        if (found.size() == 1 && found[0] == SqlRow{"ok"})
+            return;
+        const std::string first = found.empty() || found[0].empty() ? "no answer" : found[0][0];
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw std::runtime_error("the store " + path + " is damaged (" + first + "); restore it from a backup");
+    }
+
     sqlite3* db_ = nullptr;
     std::recursive_mutex mutex_;
 };

@@ -24,6 +24,31 @@ std::optional<Refusal> refusal_of_replay(const Replay& replay)
     return std::nullopt;
 }
 
+namespace {
+
+// The replay as one file of all those that play it alike: runs of the same
+// input joined, and the seed (kept for the record), the effects flag (sound
+// alone) and which end the recorder wrote (the verifier plays it out) left
+// out.
+std::string verdict_key(Replay replay)
+{
+    std::vector<TickRun> joined;
+    for (const TickRun& run : replay.runs) {
+        if (!joined.empty() && joined.back().input == run.input)
+            joined.back().count += run.count;
+        else
+            joined.push_back(run);
+    }
+    replay.runs = std::move(joined);
+    replay.start.random.seed = 0;
+    replay.start.effects = false;
+    if (replay.ending == GameEnding::WON)
+        replay.ending = GameEnding::GAME_OVER;
+    return sha256_hex(encode_replay(replay));
+}
+
+} // namespace
+
 std::variant<Refusal, ScreenedReplay> screen_submission(std::string_view bytes, const char* version)
 {
     ReplayReading reading = decode_replay(bytes, version);
@@ -41,7 +66,8 @@ std::variant<Refusal, ScreenedReplay> screen_submission(std::string_view bytes, 
     const Replay& replay = *reading.replay;
     if (std::optional<Refusal> refusal = refusal_of_replay(replay))
         return *refusal;
-    return ScreenedReplay{replay.start.difficulty, replay.start.stage, replay.ticks(), sha256_hex(bytes)};
+    return ScreenedReplay{replay.start.difficulty, replay.start.stage, replay.ticks(), sha256_hex(bytes),
+                          verdict_key(replay)};
 }
 
 std::string table_name(std::string_view asked)
@@ -62,10 +88,15 @@ std::string sha256_hex(std::string_view bytes)
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
+    return hex_of(std::string_view(reinterpret_cast<const char*>(digest), length));
+}
+
+std::string hex_of(std::string_view bytes)
+{
     std::string hex;
-    for (unsigned int i = 0; i < length; i++) {
+    for (const char byte : bytes) {
         char pair[3];
-        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+        std::snprintf(pair, sizeof pair, "%02x", static_cast<unsigned char>(byte));
         hex += pair;
     }
     return hex;

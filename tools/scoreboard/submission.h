@@ -16,7 +16,11 @@ struct ScreenedReplay {
     int difficulty = 0;
     int start_stage = 0;
     uint64_t ticks = 0;
+    // The file's bytes, and what they say of the game with every choice of
+    // encoding and every field that cannot change its verdict made one: two
+    // files with the same key get the same verdict.
     std::string sha256;
+    std::string key;
 };
 
 // A decoded replay is a whole game played from the menu, short enough to
@@ -34,3 +38,4 @@ std::string table_name(std::string_view asked);
 // Lower-case hex SHA-256 of the bytes: two submissions of the same replay
 // have the same one.
 std::string sha256_hex(std::string_view bytes);
+std::string hex_of(std::string_view bytes);

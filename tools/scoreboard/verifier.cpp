@@ -6,24 +6,31 @@
 #include "core/angles.h"
 #include "core/data_directory.h"
 #include "core/game_state.h"
-#include "core/player_state.h"
 #include "game/game_folders.h"
 #include "game/game_version.h"
 #include "game/prepare_graphics.h"
 #include "game/replay_playback.h"
+#include "game/state_report.h"
 #include "game/settings.h"
 
 #include <allegro.h>
+#include <openssl/evp.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <csignal>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 
 namespace {
 
 constexpr const char* VERIFIED = "verified";
 constexpr const char* REFUSED = "refused";
+constexpr size_t IDENTITY_HEX_DIGITS = 64;
+constexpr const char* HEX_DIGITS = "0123456789abcdef";
 
 // As the simulator runs the game: no window, no sound, no settings file;
 // the data lies beside the program, as the game's does.
@@ -40,6 +47,45 @@ bool prepare_headless_game()
     return true;
 }
 
+// A verifier outlives no server: one that lost its server while starting
+// finds itself adopted and goes.
+bool tied_to_server()
+{
+    return prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() != 1;
+}
+
+// SHA-256 over the state checksums in order, as lower-case hex.
+class PlayedGameHash {
+public:
+    PlayedGameHash() : context_(EVP_MD_CTX_new(), EVP_MD_CTX_free) { EVP_DigestInit_ex(context_.get(), EVP_sha256(), nullptr); }
+
+    void add(uint64_t checksum)
+    {
+        unsigned char bytes[8];
+        for (unsigned char& byte : bytes) {
+            byte = static_cast<unsigned char>(checksum & 0xff);
+            checksum >>= 8;
+        }
+        EVP_DigestUpdate(context_.get(), bytes, sizeof bytes);
+    }
+
+    std::string hex()
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        EVP_DigestFinal_ex(context_.get(), digest, &length);
+        return hex_of(std::string_view(reinterpret_cast<const char*>(digest), length));
+    }
+
+private:
+    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context_;
+};
+
+const char* ending_word(GameEnding ending)
+{
+    return ending == GameEnding::WON ? "won" : ending == GameEnding::GAME_OVER ? "lost" : "left";
+}
+
 int answer_refused(const Refusal& refusal)
 {
     std::printf("%s %d %s\n", REFUSED, refusal.status, refusal.reason.c_str());
@@ -50,6 +96,8 @@ int answer_refused(const Refusal& refusal)
 
 int run_verifier()
 {
+    if (!tied_to_server())
+        return 1;
     std::string bytes;
     char chunk[65536];
     size_t got = 0;
@@ -67,15 +115,16 @@ int run_verifier()
         return answer_refused(*refusal);
 
     ReplayPlayback playback(replay);
-    while (!playback.finished())
+    PlayedGameHash played;
+    played.add(state_checksum());
+    while (!playback.finished()) {
         playback.step();
+        played.add(state_checksum());
+    }
     if (playback.divergence())
         return answer_refused({STATUS_NOT_A_GAME, "it leaves its recorded course: " + *playback.divergence()});
-    // The playback has checked that the game ended as recorded, and a game
-    // left before its end was refused.
-    const char* ending = player.alive ? "won" : "lost";
-    std::printf("%s %llu %d %d %s\n", VERIFIED, static_cast<unsigned long long>(playback.ticks_played()), game.score,
-                game.stage, ending);
+    std::printf("%s %llu %d %d %s %s\n", VERIFIED, static_cast<unsigned long long>(playback.ticks_played()), game.score,
+                game.stage, ending_word(playback.ending()), played.hex().c_str());
     return 0;
 }
 
@@ -93,9 +142,11 @@ std::variant<Refusal, VerifiedGame> parse_verdict(const std::string& output)
         return refusal;
     }
     VerifiedGame game;
-    if (word != VERIFIED || !(in >> game.ticks >> game.score >> game.stage_reached >> game.ending))
+    if (word != VERIFIED || !(in >> game.ticks >> game.score >> game.stage_reached >> game.ending >> game.identity))
         return fault;
-    if (game.ending != "won" && game.ending != "lost" && game.ending != "left")
+    if (game.ending != "won" && game.ending != "lost")
+        return fault;
+    if (game.identity.size() != IDENTITY_HEX_DIGITS || game.identity.find_first_not_of(HEX_DIGITS) != std::string::npos)
         return fault;
     return game;
 }

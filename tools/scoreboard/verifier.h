@@ -13,6 +13,10 @@ struct VerifiedGame {
     int stage_reached = 0;
     // "won", "lost" or "left".
     std::string ending;
+    // What was played, whatever bytes told it: a hash of the state after
+    // the set-up and after every tick. Two files that play the same game
+    // have the same one.
+    std::string identity;
 };
 
 // The game's state is global, so each replay is played in a child process:

@@ -1,70 +1,140 @@
 #include "verifier_pool.h"
 
-#include "child_process.h"
 #include "server_options.h"
 
-VerifierPool::VerifierPool(std::string program, int workers, int capacity, std::chrono::seconds time_limit)
-    : program_(std::move(program)), capacity_(capacity), time_limit_(time_limit)
+namespace {
+
+constexpr int STOPPING_RETRY_SECONDS = 5;
+
+Refusal stopping()
 {
-    for (int i = 0; i < workers; i++)
+    return {STATUS_BUSY, "the server is stopping; try again later", STOPPING_RETRY_SECONDS};
+}
+
+} // namespace
+
+VerifierPool::VerifierPool(VerifierSettings settings) : settings_(std::move(settings))
+{
+    for (int i = 0; i < settings_.workers; i++)
         workers_.emplace_back([this] { work(); });
 }
 
 VerifierPool::~VerifierPool()
 {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    waiting_.notify_all();
-    for (std::thread& worker : workers_)
-        worker.join();
-    for (Job& job : jobs_)
-        job.verdict.set_value(Refusal{STATUS_BUSY, "the server is stopping", 1});
+    stop(std::chrono::seconds(0));
 }
 
-std::optional<std::future<Verdict>> VerifierPool::submit(std::string replay)
+Admission VerifierPool::submit(const std::string& key, std::string replay, VerdictTaker taker)
 {
-    std::future<Verdict> verdict;
     {
         std::lock_guard lock(mutex_);
-        if (stopping_ || taken_ >= capacity_)
-            return std::nullopt;
-        taken_++;
-        jobs_.push_back(Job{std::move(replay), {}});
-        verdict = jobs_.back().verdict.get_future();
+        if (stopping_)
+            return Admission::STOPPING;
+        if (const auto found = taken_.find(key); found != taken_.end()) {
+            found->second->takers.push_back(std::move(taker));
+            return Admission::JOINED;
+        }
+        if (static_cast<int>(taken_.size()) >= settings_.capacity)
+            return Admission::FULL;
+        auto job = std::make_shared<Job>(Job{key, std::move(replay), {std::move(taker)}});
+        taken_.emplace(key, job);
+        waiting_.push_back(std::move(job));
     }
-    waiting_.notify_one();
-    return verdict;
+    job_ready_.notify_one();
+    return Admission::QUEUED;
+}
+
+void VerifierPool::stop(std::chrono::seconds grace)
+{
+    std::deque<std::shared_ptr<Job>> refused;
+    {
+        std::unique_lock lock(mutex_);
+        stopping_ = true;
+        refused.swap(waiting_);
+        for (const std::shared_ptr<Job>& job : refused)
+            taken_.erase(job->key);
+    }
+    job_ready_.notify_all();
+    for (const std::shared_ptr<Job>& job : refused)
+        for (const VerdictTaker& taker : job->takers)
+            taker(stopping(), 0);
+    {
+        std::unique_lock lock(mutex_);
+        job_done_.wait_for(lock, grace, [this] { return playing_ == 0; });
+    }
+    abandon_ = true;
+    for (std::thread& worker : workers_)
+        worker.join();
+    workers_.clear();
+}
+
+int VerifierPool::waiting()
+{
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(waiting_.size());
+}
+
+int VerifierPool::playing()
+{
+    std::lock_guard lock(mutex_);
+    return playing_;
 }
 
 void VerifierPool::work()
 {
     for (;;) {
-        Job job;
+        std::shared_ptr<Job> job;
         {
             std::unique_lock lock(mutex_);
-            waiting_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            job_ready_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
             if (stopping_)
                 return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
+            job = std::move(waiting_.front());
+            waiting_.pop_front();
+            playing_++;
         }
-        job.verdict.set_value(verify(job.replay));
-        std::lock_guard lock(mutex_);
-        taken_--;
+        verify(*job);
     }
 }
 
-Verdict VerifierPool::verify(const std::string& replay) const
+void VerifierPool::verify(Job& job)
 {
-    const ChildRun run =
-        run_child(program_, {VERIFIER_ARGUMENT}, replay, std::chrono::steady_clock::now() + time_limit_);
+    const ChildRun run = run_child(settings_.program, {VERIFIER_ARGUMENT}, job.replay,
+                                   {std::chrono::steady_clock::now() + settings_.time_limit, &abandon_},
+                                   settings_.limits);
+    const Verdict verdict = verdict_of(run);
+    // The game stays taken while its takers hear the verdict, and the
+    // first of them enters or remembers it: a copy that comes in the
+    // meantime joins, and one that comes after finds the store's answer.
+    double cost = run.cpu_seconds;
+    for (;;) {
+        std::vector<VerdictTaker> takers;
+        {
+            std::lock_guard lock(mutex_);
+            if (job.takers.empty()) {
+                taken_.erase(job.key);
+                playing_--;
+                break;
+            }
+            takers.swap(job.takers);
+        }
+        for (const VerdictTaker& taker : takers) {
+            taker(verdict, cost);
+            cost = 0;
+        }
+    }
+    job_done_.notify_all();
+}
+
+Verdict VerifierPool::verdict_of(const ChildRun& run) const
+{
+    if (run.abandoned)
+        return stopping();
     if (run.timed_out)
         return Refusal{STATUS_BUSY,
-                       "the replay took longer than the " + std::to_string(time_limit_.count()) +
+                       "the replay took longer than the " + std::to_string(settings_.time_limit.count()) +
                            " seconds this server gives one verification",
-                       static_cast<int>(time_limit_.count())};
+                       static_cast<int>(settings_.time_limit.count())};
     if (run.exit_status != 0)
         return Refusal{STATUS_SERVER_FAULT, "the server could not play the replay"};
     return parse_verdict(run.output);

@@ -42,7 +42,7 @@ int check_replay(const std::string& path)
     std::printf("{\"ticks\": %llu, \"checksums_matched\": %llu, \"ending\": \"%s\", \"score\": %d, \"stage\": %d, "
                 "\"practice\": \"%s\"}\n",
                 static_cast<unsigned long long>(playback.ticks_played()),
-                static_cast<unsigned long long>(playback.checksums_matched()), ending_name(replay.ending), game.score,
+                static_cast<unsigned long long>(playback.checksums_matched()), ending_name(playback.ending()), game.score,
                 game.stage, practice == NO_PRACTICE ? "off" : practice_bosses[practice - 1].name);
     return 0;
 }
