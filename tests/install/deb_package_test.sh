@@ -11,7 +11,7 @@ build=$2
 # lintian reads the whole package; on a busy machine that takes a minute.
 LINTIAN_SECONDS=300
 
-out=$(mktemp -d /tmp/vt-deb-XXXXXX)
+out=$(mktemp -d "${TMPDIR:-/tmp}"/vt-deb-XXXXXX)
 trap 'rm -rf "$out"' EXIT
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" > "$out/cpack.log" \
     || { cat "$out/cpack.log" >&2; exit 1; }
