@@ -62,7 +62,9 @@ done
 # finds an error, above that when it could not look.
 lint() {
     local status=0
-    timeout "$LINTIAN_SECONDS" lintian "$@" "$deb" > "$out/lintian.out" 2> "$out/lintian.err" || status=$?
+    # lintian leaves files of its own in TMPDIR; ours goes with this folder.
+    mkdir -p "$out/lintian.tmp"
+    TMPDIR=$out/lintian.tmp timeout "$LINTIAN_SECONDS" lintian "$@" "$deb" > "$out/lintian.out" 2> "$out/lintian.err" || status=$?
     ((status <= 1)) || fail "lintian $* did not finish (status $status): $(cat "$out/lintian.err")"
 }
 lint
