@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake g++ make pkg-config liballegro4-dev zlib1g-dev libgtest-dev libbenchmark-dev
+PACKAGES=(cmake g++ make pkg-config liballegro4-dev libx11-dev zlib1g-dev libgtest-dev libbenchmark-dev
           xvfb xdotool x11-apps x11-utils imagemagick python3
           desktop-file-utils appstream dpkg-dev lintian man-db shared-mime-info xdg-utils
           libfile-mimeinfo-perl ccache
@@ -58,9 +58,32 @@ play() {
     exec ./vorantine
 }
 
+# run_tests_in BUILD [ctest options...]: the tests make their files in a
+# scratch folder of this run's own, given as TMPDIR, which must be empty at
+# the end: a test that leaves anything behind fails the pass. Other test
+# runs share the machine's /tmp at the same time, so only a folder of our
+# own can tell what ours left. Traversable by all, since the score tests'
+# PostgreSQL runs as its own user.
+run_tests_in() {
+    local build=$1
+    shift
+    local scratch status=0
+    scratch=$(mktemp -d "${TMPDIR:-/tmp}/vt_tests.XXXXXX")
+    chmod 755 "$scratch"
+    TMPDIR=$scratch ctest --test-dir "build/$build" --output-on-failure -j 2 "$@" || status=$?
+    local left
+    left=$(find "$scratch" -mindepth 1 -maxdepth 1 -printf '%f\n')
+    rm -rf "$scratch"
+    if [[ -n $left ]]; then
+        printf 'The tests left these behind in their scratch folder:\n%s\n' "$left" >&2
+        status=1
+    fi
+    return "$status"
+}
+
 release_pass() {
     build release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    ctest --test-dir build/release --output-on-failure -j 2
+    run_tests_in release
 }
 
 # The logic and tool tests, the golden traces and the window tests that reach
@@ -70,7 +93,7 @@ release_pass() {
 # takes minutes under the sanitizers.
 sanitize_pass() {
     build sanitize -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON -DVT_DATA_FROM="$PWD/build/release"
-    ctest --test-dir build/sanitize --output-on-failure -j 2 -LE once
+    run_tests_in sanitize -LE once
 }
 
 run_tests() {

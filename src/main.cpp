@@ -1,3 +1,4 @@
+#include "desktop/quit_signals.h"
 #include "desktop/window_icon.h"
 #include "desktop/window_identity.h"
 #include "frontend/press_space.h"
@@ -32,7 +33,8 @@ const char* const usage =
     "runs from a build's run directory, else in $XDG_CONFIG_HOME/vorantine/\n"
     "(~/.config/vorantine/). Exit status: 0 when left from the menu, 1 when a\n"
     "data file or the display fails, 2 for a refused argument or replay, 45 when\n"
-    "Esc ends a game in progress. See vorantine(6).\n";
+    "Esc ends a game in progress, 128 and the signal's number when SIGINT,\n"
+    "SIGTERM or SIGHUP ends it (130 for Ctrl+C). See vorantine(6).\n";
 
 enum Option { OPTION_REPLAY = 256 };
 
@@ -84,7 +86,7 @@ int main(int argc, char** argv)
         return *request.exit_status;
     name_window_before_start(window_icon_pixmap);
     if (request.replay)
-        return watch_replay_file(request.replay->c_str());
+        return leaving_status(watch_replay_file(request.replay->c_str()));
     start_library();
     init_game();
     press_space_screen();

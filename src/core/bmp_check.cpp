@@ -1,9 +1,9 @@
 #include "core/bmp_check.h"
 
-#include <cerrno>
+#include "core/plain_file.h"
+
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include <sys/stat.h>
 
@@ -91,9 +91,10 @@ std::optional<std::string> header_problem(const BmpHeader& header, const Picture
 
 std::optional<std::string> bmp_file_problem(const char* path, const PictureBounds& bounds)
 {
-    FILE* file = std::fopen(path, "rb");
+    const PlainFileOpening opening = open_plain_file(path);
+    FILE* file = opening.file;
     if (!file)
-        return std::string("cannot open it: ") + std::strerror(errno);
+        return opening.problem;
     unsigned char bytes[HEADERS_SIZE];
     const size_t read = std::fread(bytes, 1, sizeof bytes, file);
     struct stat status {};

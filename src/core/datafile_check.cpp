@@ -1,9 +1,9 @@
 #include "core/datafile_check.h"
 
-#include <cerrno>
+#include "core/plain_file.h"
+
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -104,9 +104,10 @@ std::optional<std::string> contents_problem(const std::vector<unsigned char>& by
 
 std::optional<std::string> font_datafile_problem(const char* path)
 {
-    FILE* file = std::fopen(path, "rb");
+    const PlainFileOpening opening = open_plain_file(path);
+    FILE* file = opening.file;
     if (!file)
-        return std::string("cannot open it: ") + std::strerror(errno);
+        return opening.problem;
     std::vector<unsigned char> bytes;
     unsigned char buffer[4096];
     bool too_large = false;

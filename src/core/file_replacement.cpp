@@ -220,5 +220,9 @@ std::optional<std::string> change_file(const std::string& path, uint64_t max_byt
     const PlainFileBytes old = read_plain_file(target, max_bytes);
     if (!old.bytes && !old.missing)
         return old.problem;
-    return replace_locked(target, change(old.bytes.value_or("")));
+    // A file past the limit would never be read again: better the old one.
+    const std::string changed = change(old.bytes.value_or(""));
+    if (changed.size() > max_bytes)
+        return "it would grow past the " + std::to_string(max_bytes) + " bytes such a file may have";
+    return replace_locked(target, changed);
 }

@@ -21,6 +21,7 @@ std::optional<std::string> replace_file(const std::string& path, const std::stri
 // The same for a change to the file: `change` makes the new contents from
 // the old (empty when there is no file yet), read and replaced under one
 // hold of the lock, so that a change another copy of the game saved
-// meanwhile is kept. Only a plain file of at most `max_bytes` is read.
+// meanwhile is kept. Only a plain file of at most `max_bytes` is read, and
+// a change that would make it larger is refused, the old file kept.
 std::optional<std::string> change_file(const std::string& path, uint64_t max_bytes,
                                        const std::function<std::string(const std::string&)>& change);

@@ -19,21 +19,52 @@ std::string byte_limit(uint64_t max_bytes)
     return "it is larger than the " + std::to_string(max_bytes) + " bytes such a file may have";
 }
 
-} // namespace
+// A descriptor of a plain file, or -1 and why not.
+struct Opened {
+    int fd = -1;
+    uint64_t size = 0;
+    std::string problem;
+    bool missing = false;
+};
 
-PlainFileBytes read_plain_file(const std::string& path, uint64_t max_bytes)
+Opened open_plain(const std::string& path)
 {
     // Opening a pipe without O_NONBLOCK waits for a writer; whatever it is,
     // it is looked at before a byte is read.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return unread(std::string("it cannot be opened: ") + std::strerror(errno), errno == ENOENT);
+        return {-1, 0, std::string("it cannot be opened: ") + std::strerror(errno), errno == ENOENT};
     struct stat status {};
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(fd);
-        return unread("it is not a plain file");
+        return {-1, 0, "it is not a plain file", false};
     }
-    if (static_cast<uint64_t>(status.st_size) > max_bytes) {
+    return {fd, static_cast<uint64_t>(status.st_size), "", false};
+}
+
+} // namespace
+
+PlainFileOpening open_plain_file(const std::string& path)
+{
+    const Opened opened = open_plain(path);
+    if (opened.fd < 0)
+        return {nullptr, opened.problem, opened.missing};
+    FILE* file = fdopen(opened.fd, "rb");
+    if (!file) {
+        const std::string problem = std::string("it cannot be opened: ") + std::strerror(errno);
+        close(opened.fd);
+        return {nullptr, problem, false};
+    }
+    return {file, "", false, opened.size};
+}
+
+PlainFileBytes read_plain_file(const std::string& path, uint64_t max_bytes)
+{
+    const Opened opened = open_plain(path);
+    if (opened.fd < 0)
+        return unread(opened.problem, opened.missing);
+    const int fd = opened.fd;
+    if (opened.size > max_bytes) {
         close(fd);
         return unread(byte_limit(max_bytes));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -17,3 +18,15 @@ struct PlainFileBytes {
 };
 
 PlainFileBytes read_plain_file(const std::string& path, uint64_t max_bytes);
+
+// The same look before a file is read some other way (a picture's header,
+// the font datafile): `file` is open for reading only when it is a plain
+// file, found out at once whatever lies there.
+struct PlainFileOpening {
+    FILE* file = nullptr;
+    std::string problem;
+    bool missing = false;
+    uint64_t size = 0;
+};
+
+PlainFileOpening open_plain_file(const std::string& path);

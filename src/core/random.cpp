@@ -49,6 +49,16 @@ int random_sign(int x)
     return random_below(2) ? -x : x;
 }
 
+int random_below_except(int n, int avoided)
+{
+    for (int draws = 0; draws < RANDOM_REDRAW_LIMIT; draws++) {
+        const int drawn = random_below(n);
+        if (drawn != avoided)
+            return drawn;
+    }
+    return (avoided + 1) % n;
+}
+
 void seed_random(unsigned seed)
 {
     // The same sequence as `srand(seed)`, in a buffer of the game's own.

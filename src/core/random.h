@@ -11,6 +11,12 @@
 int random_below(int n);
 // x or -x.
 int random_sign(int x);
+// An int in [0, n) other than `avoided`, drawn again while it is the one
+// avoided. No real sequence repeats a number long, but a forged state (all
+// its words zero) draws 0 for ever: after so many draws the next number
+// round from `avoided` is taken, without a draw, so nothing can hang.
+int random_below_except(int n, int avoided);
+constexpr int RANDOM_REDRAW_LIMIT = 1000;
 
 // The C library's generator as a copy: its place word (which of its words
 // comes next) and its 31 words of lagged sums. `rand` runs on the state

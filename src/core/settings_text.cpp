@@ -53,13 +53,25 @@ bool same_name(std::string_view a, std::string_view b)
     });
 }
 
+// A control byte (a NUL above all) would cut the line short for the
+// library's reader, which would then take a damaged line for a setting
+// and hide the real one after it. Such a line is read as a comment by the
+// game and by the library alike, so what is saved is what is read.
+bool damaged(std::string_view body)
+{
+    return std::ranges::any_of(body, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < ' ' && !blank(c)) || byte == 0x7f;
+    });
+}
+
 // The name a line gives: its first word, ended by a blank, "=" or "#" (the
 // rest of the line is then a comment), as the library's reader ends it.
-// Comments and empty lines give none.
+// Comments, empty and damaged lines give none.
 std::string_view line_name(std::string_view body)
 {
     const std::string_view s = trimmed(body);
-    if (s.empty() || s.front() == '#')
+    if (s.empty() || s.front() == '#' || damaged(s))
         return {};
     const auto end = std::ranges::find_if(s, [](char c) { return c == '=' || c == '#' || blank(c); });
     return s.substr(0, static_cast<size_t>(end - s.begin()));
@@ -146,8 +158,14 @@ std::string with_settings(std::string_view text, std::string_view section, const
 
 void give_library_settings(std::string_view text)
 {
+    std::string readable;
+    for (const Line& line : split_lines(text)) {
+        if (!damaged(line.body))
+            readable.append(line.body);
+        readable.append(line.ending);
+    }
     const int format = get_uformat();
     set_uformat(U_ASCII);
-    set_config_data(text.data(), static_cast<int>(text.size()));
+    set_config_data(readable.data(), static_cast<int>(readable.size()));
     set_uformat(format);
 }

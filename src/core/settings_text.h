@@ -22,5 +22,6 @@ std::string with_settings(std::string_view text, std::string_view section, const
 
 // Gives the library `text` as its settings, read byte by byte as the writer
 // above reads it: in the library's usual UTF-8 a byte above 127 would
-// swallow the end of its line, and with it the setting on the next.
+// swallow the end of its line, and with it the setting on the next. A line
+// with a control byte in it is a comment for both.
 void give_library_settings(std::string_view text);

@@ -1,5 +1,7 @@
 #include "desktop/window_events.h"
 
+#include "desktop/quit_signals.h"
+
 #include <allegro.h>
 
 #include <atomic>
@@ -35,7 +37,7 @@ void watch_window_events()
 
 bool close_requested()
 {
-    return close_pressed;
+    return close_pressed || quit_signal() != 0;
 }
 
 bool take_focus_loss()
@@ -47,4 +49,5 @@ void clear_window_events()
 {
     close_pressed = false;
     focus_lost = false;
+    clear_quit_signal();
 }

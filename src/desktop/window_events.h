@@ -7,7 +7,8 @@
 
 // Listens to the close button and to focus loss; needs an open display.
 void watch_window_events();
-// The close button was pressed: the program is to leave as "EXIT" does.
+// The close button was pressed, or a signal asked the program to end (see
+// quit_signals.h): the program is to leave as "EXIT" does.
 bool close_requested();
 // Whether the window lost the keyboard since the last call.
 bool take_focus_loss();

@@ -182,10 +182,7 @@ void change_pattern()
     boss.pattern_timer--;
     if (boss.pattern_timer != 0)
         return;
-    int next = random_below(CARRIER_PATTERNS);
-    while (next == boss.pattern)
-        next = random_below(CARRIER_PATTERNS);
-    boss.pattern = next;
+    boss.pattern = random_below_except(CARRIER_PATTERNS, boss.pattern);
     boss.pattern_timer = 350 + random_below(100);
 }
 

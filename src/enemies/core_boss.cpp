@@ -91,10 +91,7 @@ void set_core_pattern(int p)
 
 void choose_core_pattern()
 {
-    int next = 1 + random_below(CORE_PATTERNS);
-    while (next == boss.pattern)
-        next = 1 + random_below(CORE_PATTERNS);
-    set_core_pattern(next);
+    set_core_pattern(1 + random_below_except(CORE_PATTERNS, boss.pattern - 1));
 }
 
 // The caller sets the number of turns.

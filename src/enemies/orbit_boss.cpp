@@ -127,10 +127,7 @@ void move_orbit_boss(int side, int slot)
 // A pattern 1..3 other than the current one.
 int different_pattern(int current)
 {
-    int next = 1 + random_below(PATTERNS);
-    while (next == current)
-        next = 1 + random_below(PATTERNS);
-    return next;
+    return 1 + random_below_except(PATTERNS, current - 1);
 }
 
 void change_patterns(Enemy& e)

@@ -1,5 +1,6 @@
 #include "frontend/press_space.h"
 
+#include "desktop/quit_signals.h"
 #include "desktop/window_events.h"
 #include "core/player_state.h"
 #include "display/splash_pictures.h"
@@ -15,7 +16,7 @@ void press_space_screen()
     show_press_notice(controls_line(bindings));
     for (;;) {
         if (key[KEY_ESC] || close_requested())
-            exit(0);
+            exit(leaving_status(EXIT_SUCCESS));
         if (key[KEY_SPACE])
             break;
         wait_for_tick_dropping_backlog();

@@ -1,5 +1,6 @@
 #include "frontend/title_menu.h"
 
+#include "desktop/quit_signals.h"
 #include "desktop/window_events.h"
 #include "display/playfield.h"
 #include "display/retrace.h"
@@ -21,11 +22,12 @@ constexpr int ENTRY_DELAY = 30;
 
 // Records and keys were saved when they were made; only what a failed save
 // left out is tried again, and when that fails too the program says so with
-// its status. The library's exit handler restores the display.
+// its status, as a signal that asked the program to end does. The
+// library's exit handler restores the display.
 void leave()
 {
     save_settings_if_unsaved();
-    exit(settings_unsaved() ? EXIT_FAILURE : EXIT_SUCCESS);
+    exit(leaving_status(settings_unsaved() ? EXIT_FAILURE : EXIT_SUCCESS));
 }
 
 // The score server's answer is news for ten seconds of menu frames.

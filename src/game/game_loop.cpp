@@ -28,6 +28,11 @@ namespace {
 // whether a frame is shown, which a replay keeps.
 std::atomic<uint8_t> pending_ticks{0};
 
+// A backlog longer than a slow frame or two is a stop (a stopped process,
+// a suspended machine): the game goes on where it stopped rather than
+// play the time it lost unseen at once.
+constexpr uint8_t TICK_BACKLOG_LIMIT = 4;
+
 // The main thread sleeps on this until a tick comes, so waiting costs no
 // time of a core. A semaphore, not a condition variable: posting never
 // waits for the sleeper, so the timer cannot hang on a main thread that a
@@ -43,7 +48,9 @@ TickSignal tick_signal;
 
 void logic_tick()
 {
-    pending_ticks++;
+    // Only this thread adds, so the backlog never passes the limit.
+    if (pending_ticks < TICK_BACKLOG_LIMIT)
+        pending_ticks++;
     sem_post(&tick_signal.semaphore);
 }
 END_OF_FUNCTION(logic_tick)

@@ -12,6 +12,7 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -52,12 +53,20 @@ bool high_score_changed[DIFFICULTY_COUNT];
 bool bindings_changed;
 bool last_save_failed;
 
-std::vector<SettingValue> changed_settings()
+// Another copy of the game may have saved a higher record since this one
+// read the file: of the file's record and the game's, the higher is kept.
+std::vector<SettingValue> changed_settings(const std::string& file_text)
 {
     std::vector<SettingValue> values;
-    for (int d = 0; d < DIFFICULTY_COUNT; d++)
-        if (high_score_changed[d])
-            values.push_back({high_score_keys[d], game.high_scores[d]});
+    push_config_state();
+    give_library_settings(file_text);
+    for (int d = 0; d < DIFFICULTY_COUNT; d++) {
+        if (!high_score_changed[d])
+            continue;
+        const int in_file = get_config_int(SETTINGS_SECTION, high_score_keys[d], game.high_scores[d]);
+        values.push_back({high_score_keys[d], std::max(in_file, game.high_scores[d])});
+    }
+    pop_config_state();
     if (bindings_changed)
         for (const KeySetting& setting : key_settings)
             values.push_back({setting.name, *setting.binding});
@@ -72,7 +81,7 @@ void save_settings()
         return;
     const std::optional<std::string> problem =
         change_file(settings_path, MAX_SETTINGS_BYTES,
-                    [](const std::string& text) { return with_settings(text, SETTINGS_SECTION, changed_settings()); });
+                    [](const std::string& text) { return with_settings(text, SETTINGS_SECTION, changed_settings(text)); });
     last_save_failed = problem.has_value();
     if (problem)
         std::fprintf(stderr, "vorantine: could not save the settings to %s (%s); it keeps what it held before\n",

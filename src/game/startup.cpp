@@ -4,8 +4,10 @@
 #include "core/fatal_error.h"
 #include "core/game_state.h"
 #include "core/player_state.h"
+#include "desktop/display_loss.h"
 #include "desktop/display_reason.h"
 #include "desktop/gamepad.h"
+#include "desktop/quit_signals.h"
 #include "desktop/window_events.h"
 #include "desktop/window_identity.h"
 #include "display/window_mode.h"
@@ -38,6 +40,7 @@ void start_library()
     // a slack lets the kernel gather those wakes, so an idle game costs
     // next to nothing. Only that thread keeps it: the timer's thread, made
     // later, paces the ticks.
+    note_ignored_quit_signals();
     const int timer_slack = prctl(PR_GET_TIMERSLACK);
     prctl(PR_SET_TIMERSLACK, BACKGROUND_TIMER_SLACK_NS);
     const bool started = allegro_init() == 0;
@@ -65,6 +68,7 @@ void init_game()
     if (!open_game_display(windowed != 0, read_window_scale()))
         fatal_error("Unable to set 640x480 display mode\n%s\n", allegro_error);
     watch_window_events();
+    watch_display_loss();
     start_gamepad();
 
     init_trig_tables();
@@ -77,4 +81,6 @@ void init_game()
     game.start_stage = 1;
     game.difficulty = 1;
     game.new_high_score = NO_NEW_HIGH_SCORE;
+    // Last, over every handler the library's start put in.
+    take_quit_signals();
 }

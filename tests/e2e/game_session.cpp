@@ -13,6 +13,7 @@
 #include <array>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -58,8 +59,8 @@ exit 101
 
 void GameSession::SetUp()
 {
-    char pattern[] = "/tmp/vt-e2e-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string pattern = (std::filesystem::temp_directory_path() / "vt-e2e-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     work_dir_ = pattern;
     run_dir_ = work_dir_ / "run";
     fs::copy(build_paths::run_dir, run_dir_, fs::copy_options::recursive);
@@ -71,6 +72,11 @@ void GameSession::SetUp()
     std::ofstream(message_box) << fake_message_box;
     fs::permissions(message_box, fs::perms::owner_all);
 
+    start_display();
+}
+
+void GameSession::start_display()
+{
     // Without -noreset the server starts over whenever its last client
     // leaves, as the readiness probe below does, and refuses the game if it
     // connects in the middle of that.
@@ -83,6 +89,14 @@ void GameSession::SetUp()
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     FAIL() << "the X server on " << display_ << " did not start";
+}
+
+void GameSession::stop_display()
+{
+    // Asked to end, the server removes its lock and socket from /tmp.
+    kill(server_.pid, SIGTERM);
+    if (!wait_for_exit(server_, std::chrono::seconds(10)))
+        kill_and_reap(server_);
 }
 
 void GameSession::TearDown()
@@ -239,6 +253,11 @@ std::string GameSession::game_window(std::chrono::milliseconds timeout)
 void GameSession::press_close_button(const std::string& window)
 {
     send_delete_window(display_, std::stoul(window));
+}
+
+void GameSession::destroy_game_window(const std::string& window)
+{
+    destroy_window(display_, std::stoul(window));
 }
 
 std::string GameSession::messages()

@@ -45,6 +45,10 @@ protected:
     bool game_running();
     // Sends the game a signal, as closing its terminal (SIGHUP) would.
     void signal_game(int signal);
+    // Ends the session's X server, as a desktop that goes away does, and
+    // starts a new one for what follows.
+    void stop_display();
+    void start_display();
 
     // Starts the game and goes from the press-space screen through the
     // title menu into play on `stage`, each key once the screen before it
@@ -78,6 +82,8 @@ protected:
     // Asks the window to close as a window manager's close button does: a
     // WM_DELETE_WINDOW message.
     void press_close_button(const std::string& window);
+    // Destroys the window from another X client.
+    void destroy_game_window(const std::string& window);
 
 private:
     std::vector<std::string> environment() const;

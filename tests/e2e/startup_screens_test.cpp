@@ -8,10 +8,11 @@
 
 #include "display/palette.h"
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <iterator>
-
-#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -45,13 +46,23 @@ TEST_F(StartupScreens, StartedFromAnotherFolderItReadsTheDataBesideItAndWritesNo
 
 TEST_F(StartupScreens, TheWaitNoticeShowsWhileTheSpritesArePrepared)
 {
-    // The first sheet is made a pipe that nothing writes, so start-up stops
-    // right where it reads it: in the middle of the sprite preparation.
-    const std::filesystem::path first_sheet = run_directory() / "gfx" / "s_enemy.bmp";
-    std::filesystem::remove(first_sheet);
-    ASSERT_EQ(mkfifo(first_sheet.c_str(), 0600), 0);
+    // Start-up is let run a few milliseconds at a time and stopped to be
+    // looked at in between, so the screen is seen at every step of it
+    // however fast the machine prepares the sprites.
+    constexpr int MOST_STEPS = 3000;
     start_game();
-    EXPECT_TRUE(wait_for_screen(showing_wait_screen));
+    ASSERT_FALSE(game_window().empty());
+    bool waiting_seen = false;
+    bool started = false;
+    for (int step = 0; step < MOST_STEPS && !waiting_seen && !started && game_running(); step++) {
+        signal_game(SIGSTOP);
+        const Screenshot shot = screenshot();
+        waiting_seen = showing_wait_screen(shot);
+        started = showing_press_space_screen(shot);
+        signal_game(SIGCONT);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(waiting_seen);
 }
 
 TEST_F(StartupScreens, CtrlAltEndDoesNotEndTheProgram)

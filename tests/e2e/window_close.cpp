@@ -17,3 +17,12 @@ void send_delete_window(const std::string& display_name, unsigned long window)
     XSendEvent(display, window, False, NoEventMask, &event);
     XCloseDisplay(display);
 }
+
+void destroy_window(const std::string& display_name, unsigned long window)
+{
+    Display* display = XOpenDisplay(display_name.c_str());
+    if (!display)
+        return;
+    XDestroyWindow(display, window);
+    XCloseDisplay(display);
+}

@@ -11,7 +11,7 @@ build=$2
 # lintian reads the whole package; on a busy machine that takes a minute.
 LINTIAN_SECONDS=300
 
-out=$(mktemp -d /tmp/vt-deb-XXXXXX)
+out=$(mktemp -d "${TMPDIR:-/tmp}"/vt-deb-XXXXXX)
 trap 'rm -rf "$out"' EXIT
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" > "$out/cpack.log" \
     || { cat "$out/cpack.log" >&2; exit 1; }
@@ -62,7 +62,9 @@ done
 # finds an error, above that when it could not look.
 lint() {
     local status=0
-    timeout "$LINTIAN_SECONDS" lintian "$@" "$deb" > "$out/lintian.out" 2> "$out/lintian.err" || status=$?
+    # lintian leaves files of its own in TMPDIR; ours goes with this folder.
+    mkdir -p "$out/lintian.tmp"
+    TMPDIR=$out/lintian.tmp timeout "$LINTIAN_SECONDS" lintian "$@" "$deb" > "$out/lintian.out" 2> "$out/lintian.err" || status=$?
     ((status <= 1)) || fail "lintian $* did not finish (status $status): $(cat "$out/lintian.err")"
 }
 lint

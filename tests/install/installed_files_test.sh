@@ -10,7 +10,7 @@ build=$2
 source=$3
 app_id=org.tandelmorix.vorantine
 
-prefix=$(mktemp -d /tmp/vt-install-XXXXXX)
+prefix=$(mktemp -d "${TMPDIR:-/tmp}"/vt-install-XXXXXX)
 trap 'rm -rf "$prefix"' EXIT
 "$cmake" --install "$build" --prefix "$prefix" > /dev/null
 

@@ -21,7 +21,7 @@ as_owner() {
 case $action in
 start)
     mkdir -p "$state"
-    scratch=$(mktemp -d /tmp/vt_scoreboard_postgresql.XXXXXX)
+    scratch=$(mktemp -d "${TMPDIR:-/tmp}"/vt_scoreboard_postgresql.XXXXXX)
     echo "$scratch" > "$state/scratch"
     if ((EUID == 0)); then chown postgres: "$scratch"; fi
     port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')

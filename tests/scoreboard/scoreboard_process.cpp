@@ -97,13 +97,36 @@ std::unique_ptr<httplib::Client> ScoreboardProcess::client() const
     return client;
 }
 
+namespace {
+
+// Made on first use and removed with what it holds when the test program
+// ends; a child the program forked leaves it to the parent.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vt_scoreboard_test.XXXXXX").string();
+        path_ = mkdtemp(pattern.data()) ? pattern : "";
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        if (getpid() == owner_ && !path_.empty())
+            std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    pid_t owner_ = getpid();
+};
+
+} // namespace
+
 std::string scratch_folder()
 {
-    static const std::string folder = [] {
-        char path[] = "/tmp/vt_scoreboard_test.XXXXXX";
-        return std::string(mkdtemp(path));
-    }();
-    return folder;
+    static const ScratchFolder folder;
+    return folder.path();
 }
 
 std::string simulator_replay(int seed, int ticks, const std::vector<std::string>& extra_options)

@@ -36,4 +36,6 @@ std::string simulator_replay(int seed, int ticks, const std::vector<std::string>
 // The autopilot loses its ship before this on every seed the tests use (the
 // longest game ends on tick 2,755), so the replay is of a whole game.
 constexpr int WHOLE_GAME_TICKS = 40000;
+// A folder of the test program's own in the scratch folder (TMPDIR), made on
+// first use and removed when the program ends.
 std::string scratch_folder();

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -98,11 +100,11 @@ FinishedRun run_to_end(const std::vector<std::string>& argv, const std::vector<s
 {
     // Standard error goes to a file, so that neither stream's pipe can fill
     // while the other is read.
-    char err_path[] = "/tmp/vt-stderr-XXXXXX";
-    const int err_file = mkstemp(err_path);
+    std::string err_path = (std::filesystem::temp_directory_path() / "vt-stderr-XXXXXX").string();
+    const int err_file = mkstemp(err_path.data());
     if (err_file < 0)
         return {"", "", -1};
-    std::remove(err_path);
+    std::remove(err_path.c_str());
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0) {
         close(err_file);

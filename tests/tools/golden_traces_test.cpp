@@ -12,6 +12,7 @@
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -71,8 +72,8 @@ class GoldenTraces : public testing::TestWithParam<GoldenRun> {};
 TEST_P(GoldenTraces, TheReplayFollowsItsTrace)
 {
     const GoldenRun& run = GetParam();
-    char trace_path[] = "/tmp/vt-trace-XXXXXX";
-    close(mkstemp(trace_path));
+    std::string trace_path = (std::filesystem::temp_directory_path() / "vt-trace-XXXXXX").string();
+    close(mkstemp(trace_path.data()));
     std::vector<std::string> command{build_paths::simulator, "--seed", run.seed, "--stage", run.stage, "--difficulty",
                                      run.difficulty, "--ticks", run.ticks, "--input",
                                      golden_directory + "/" + run.name + ".input", "--trace", trace_path};
@@ -80,7 +81,7 @@ TEST_P(GoldenTraces, TheReplayFollowsItsTrace)
         command.push_back("--invulnerable");
     run_and_capture(command, {});
     const std::vector<std::string> replayed = lines_of(trace_path);
-    std::remove(trace_path);
+    std::remove(trace_path.c_str());
     const std::vector<std::string> golden = lines_of(golden_directory + "/" + run.name + ".trace");
     ASSERT_FALSE(golden.empty()) << run.name << ".trace is missing";
 

@@ -26,6 +26,10 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -37,13 +41,13 @@ std::string simulate(const std::vector<std::string>& arguments)
     return run_and_capture(argv, {});
 }
 
-// A file under /tmp that is removed when the test ends.
+// A file in the scratch folder, removed when the test ends.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& contents = "")
     {
-        char pattern[] = "/tmp/vt-simulator-XXXXXX";
-        close(mkstemp(pattern));
+        std::string pattern = (std::filesystem::temp_directory_path() / "vt-simulator-XXXXXX").string();
+        close(mkstemp(pattern.data()));
         path_ = pattern;
         std::ofstream(path_) << contents;
     }
@@ -83,12 +87,12 @@ TEST(Simulator, TheSameArgumentsGiveTheSameChecksum)
 
 TEST(Simulator, ScriptedAndIdleInputReadTheSame)
 {
-    char path[] = "/tmp/vt-input-XXXXXX";
-    close(mkstemp(path));
+    std::string path = (std::filesystem::temp_directory_path() / "vt-input-XXXXXX").string();
+    close(mkstemp(path.data()));
     std::ofstream(path) << "\n\n\n";
     const std::string scripted = simulate({"--input", path, "--ticks", "50"});
     const std::string idle = simulate({"--ticks", "50"});
-    std::remove(path);
+    std::remove(path.c_str());
     EXPECT_EQ(json_field(scripted, "checksum"), json_field(idle, "checksum"));
 }
 
@@ -137,12 +141,12 @@ TEST(Simulator, ScriptsCountTicksAndSpellActionsEitherWay)
 
 TEST(Simulator, DumpsTheFrameOfTheChosenTick)
 {
-    char path[] = "/tmp/vt-frame-XXXXXX.bmp";
-    close(mkstemps(path, 4));
+    std::string path = (std::filesystem::temp_directory_path() / "vt-frame-XXXXXX.bmp").string();
+    close(mkstemps(path.data(), 4));
     simulate({"--ticks", "20", "--dump-frame", "10", path});
     PALETTE palette;
-    BITMAP* frame = load_bitmap(path, palette);
-    std::remove(path);
+    BITMAP* frame = load_bitmap(path.c_str(), palette);
+    std::remove(path.c_str());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->w, 640);
     EXPECT_EQ(frame->h, 480);
@@ -162,8 +166,8 @@ int table_peak(const std::string& json, const std::string& table)
 // A script that holds `actions` for `ticks` ticks.
 std::string script_file(const std::string& actions, int ticks)
 {
-    char path[] = "/tmp/vt-input-XXXXXX";
-    close(mkstemp(path));
+    std::string path = (std::filesystem::temp_directory_path() / "vt-input-XXXXXX").string();
+    close(mkstemp(path.data()));
     std::ofstream script(path);
     for (int tick = 0; tick < ticks; tick++)
         script << actions << "\n";
@@ -173,14 +177,14 @@ std::string script_file(const std::string& actions, int ticks)
 // The frame a run dumps on its last tick; the caller destroys it.
 BITMAP* dumped_frame(std::vector<std::string> arguments, int tick)
 {
-    char path[] = "/tmp/vt-frame-XXXXXX.bmp";
-    close(mkstemps(path, 4));
+    std::string path = (std::filesystem::temp_directory_path() / "vt-frame-XXXXXX.bmp").string();
+    close(mkstemps(path.data(), 4));
     const std::string last = std::to_string(tick);
     arguments.insert(arguments.end(), {"--ticks", last, "--dump-frame", last, path});
     simulate(arguments);
     PALETTE palette;
-    BITMAP* frame = load_bitmap(path, palette);
-    std::remove(path);
+    BITMAP* frame = load_bitmap(path.c_str(), palette);
+    std::remove(path.c_str());
     return frame;
 }
 
@@ -252,9 +256,9 @@ SimulatorRun run_in(const std::string& directory, const std::vector<std::string>
 
 TEST(Simulator, AFrameToDumpAfterTheLastTickIsAMistake)
 {
-    char path[] = "/tmp/vt-frame-XXXXXX.bmp";
-    close(mkstemps(path, 4));
-    std::remove(path);
+    std::string path = (std::filesystem::temp_directory_path() / "vt-frame-XXXXXX.bmp").string();
+    close(mkstemps(path.data(), 4));
+    std::remove(path.c_str());
     const SimulatorRun run = run_in(".", {"--ticks", "20", "--dump-frame", "21", path});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("--dump-frame tick 21 is beyond the run of 20 ticks"), std::string::npos) << run.err;
@@ -263,8 +267,8 @@ TEST(Simulator, AFrameToDumpAfterTheLastTickIsAMistake)
 
 TEST(Simulator, SaysOnStandardErrorWhyItCannotStart)
 {
-    char pattern[] = "/tmp/vt-damaged-run-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string pattern = (std::filesystem::temp_directory_path() / "vt-damaged-run-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const std::filesystem::path directory = pattern;
     std::filesystem::copy("gfx", directory / "gfx");
     std::ofstream(directory / "gfx" / "player.bmp", std::ios::trunc) << "not a picture";
@@ -282,6 +286,46 @@ TEST(Simulator, RefusesScriptLinesItCannotRead)
     for (const char* line : {"jump", "left fire jump", "rux", "0 left", "-3 fire", "2x fire"}) {
         const TemporaryFile script(std::string("left fire\n") + line + "\n");
         EXPECT_EQ(exit_status({"--input", script.path()}), 2) << line;
+    }
+}
+
+// The peak memory of the simulator playing `script`, in kilobytes; 0 when
+// it failed.
+long peak_kilobytes_playing(const std::string& script)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
+        execl(build_paths::simulator, build_paths::simulator, "--input", script.c_str(), "--ticks", "20", nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : 0;
+}
+
+// The largest script taken, as one line of words and as empty lines: it is
+// read as a stream, never held whole.
+TEST(SimulatorScripts, TheLargestScriptTakenCostsLittleMemory)
+{
+    constexpr size_t LARGEST_SCRIPT = 64u << 20;
+    constexpr long MEMORY_KILOBYTES = 100 * 1000;
+    // Written a piece at a time: the simulator starts as a copy of this
+    // process, whose memory would count as its own.
+    for (const std::string_view piece : {"f ", "\n"}) {
+        SCOPED_TRACE(testing::Message() << "a script of \"" << piece << "\" over and over");
+        const TemporaryFile script;
+        {
+            std::ofstream file(script.path());
+            for (size_t written = 0; written + piece.size() <= LARGEST_SCRIPT; written += piece.size())
+                file << piece;
+        }
+        const long peak = peak_kilobytes_playing(script.path());
+        EXPECT_GT(peak, 0);
+        EXPECT_LT(peak, MEMORY_KILOBYTES);
     }
 }
 
@@ -318,13 +362,13 @@ TEST(Simulator, ASpawnedDiversShotCostsAShip)
 // The colour at (x, y) of the frame dumped on tick 1.
 int dumped_pixel(std::vector<std::string> arguments, int x, int y)
 {
-    char path[] = "/tmp/vt-frame-XXXXXX.bmp";
-    close(mkstemps(path, 4));
+    std::string path = (std::filesystem::temp_directory_path() / "vt-frame-XXXXXX.bmp").string();
+    close(mkstemps(path.data(), 4));
     arguments.insert(arguments.end(), {"--ticks", "2", "--dump-frame", "1", path});
     simulate(arguments);
     PALETTE palette;
-    BITMAP* frame = load_bitmap(path, palette);
-    std::remove(path);
+    BITMAP* frame = load_bitmap(path.c_str(), palette);
+    std::remove(path.c_str());
     if (!frame)
         return -1;
     const int colour = getpixel(frame, x, y);

@@ -2,6 +2,7 @@
 
 #include "enemy_fixture.h"
 
+#include "core/random.h"
 #include "enemies/boss_state.h"
 #include "enemies/enemy_guns.h"
 #include "enemies/run_enemies.h"
@@ -47,6 +48,17 @@ protected:
             run_enemies();
             run_enemy_bullets();
         }
+    }
+
+    // A forged generator state, every word zero but the place word the
+    // library needs to resume (its generator type, the first word next):
+    // it draws 0 for ever, as a doctored replay could make it.
+    static void draw_zeros_for_ever()
+    {
+        constexpr uint32_t TYPE_AT_FIRST_WORD = 3;
+        RandomPosition forged;
+        forged.state[0] = TYPE_AT_FIRST_WORD;
+        restore_random_position(forged);
     }
 
     static Enemy& body() { return enemies[boss.side][boss.slot[0]]; }

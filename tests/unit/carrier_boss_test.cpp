@@ -268,6 +268,17 @@ TEST_F(CarrierBoss, NeverKeepsItsPatternWhenItChanges)
         }
 }
 
+TEST_F(CarrierBoss, ChangesPatternEvenOnAStateThatDrawsOnlyZeros)
+{
+    carrier_on(0);
+    boss.pattern = 0;
+    boss.pattern_timer = 1;
+    draw_zeros_for_ever();
+    tick();
+    EXPECT_EQ(boss.pattern, 1);
+    EXPECT_EQ(boss.pattern_timer, 350);
+}
+
 TEST_F(CarrierBoss, EscortsEnterTheOtherPlayfieldFromEitherEdge)
 {
     bool from_left = false;

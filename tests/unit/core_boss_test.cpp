@@ -459,6 +459,16 @@ TEST_F(CoreBoss, ChoosesItsNextPhaseAndANewPattern)
     }
 }
 
+TEST_F(CoreBoss, ChangesPatternEvenOnAStateThatDrawsOnlyZeros)
+{
+    core_at(160000, 120000, CIRCLING);
+    boss.counter = 1;
+    boss.pattern = 1;
+    draw_zeros_for_ever();
+    tick();
+    EXPECT_EQ(boss.pattern, 2);
+}
+
 TEST_F(CoreBoss, EndingAPhaseStopsARunningSweepAndLeavingTheBeamsDimsTheTurrets)
 {
     core_at(160000, 120000, CIRCLING);

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -155,6 +156,27 @@ void bytes_added(const fs::path& file)
     write_bytes(file, read_bytes(file) + "more");
 }
 
+// Something other than a plain file in its place: a pipe would keep the
+// game waiting for a writer for ever, a device would feed it without end.
+
+void a_pipe(const fs::path& file)
+{
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+}
+
+void a_folder(const fs::path& file)
+{
+    fs::remove(file);
+    fs::create_directory(file);
+}
+
+void a_device(const fs::path& file)
+{
+    fs::remove(file);
+    fs::create_symlink("/dev/zero", file);
+}
+
 // Damage to a wave file: a field of its format chunk or the size of its
 // data chunk given another value.
 constexpr size_t FORMAT_TAG_AT = 8;
@@ -201,6 +223,9 @@ const Damage picture_noise = {"random_bytes", random_bytes, "not a BMP picture"}
 const Damage empty_picture = {"empty", empty, "not a BMP picture"};
 const Damage deep_picture = {"24_bits", twenty_four_bits, "a 24-bit picture, not an 8-bit one"};
 const Damage absurd_picture = {"absurd_header", absurd_picture_header, "it is 30000 x 30000 pixels"};
+const Damage in_place_pipe = {"pipe", a_pipe, "it is not a plain file"};
+const Damage in_place_folder = {"folder", a_folder, "it is not a plain file"};
+const Damage in_place_device = {"device", a_device, "it is not a plain file"};
 
 struct DataFile {
     std::string path; // in the run directory
@@ -308,6 +333,21 @@ std::vector<DamagedFile> every_damaged_file()
                  Damage{"24_bits", format_field<BITS_AT, 24, 2>, "its samples are 24-bit"},
              })
             cases.push_back({file, damage});
+
+    // Every file is opened through one look at what it is: a pipe in the
+    // place of each, a folder and a device in the place of one of each kind.
+    std::vector<DataFile> every_file;
+    for (const DamagedFile& c : cases)
+        if (every_file.empty() || every_file.back().path != c.file.path)
+            every_file.push_back(c.file);
+    for (const DataFile& file : every_file) {
+        cases.push_back({file, in_place_pipe});
+        if (file.path == "gfx/s_enemy.bmp" || file.path == "gfx/splash.bmp" || file.path == "gfx/vtdata.dat"
+            || file.path == "wavs/bang.wav") {
+            cases.push_back({file, in_place_folder});
+            cases.push_back({file, in_place_device});
+        }
+    }
     return cases;
 }
 

@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
@@ -160,14 +161,14 @@ TEST_F(Pad, FourButtonsFireChargeSwapAndToggleAutofireAddingToTheKeys)
 
 TEST_F(Pad, TheButtonSettingsChooseTheButtonsAndAnUnknownNumberKeepsTheDefault)
 {
-    char path[] = "/tmp/vt-pad-XXXXXX";
-    const int fd = mkstemp(path);
+    std::string path = (std::filesystem::temp_directory_path() / "vt-pad-XXXXXX").string();
+    const int fd = mkstemp(path.data());
     ASSERT_GE(fd, 0);
     close(fd);
     std::ofstream(path) << "[Misc]\njoy_fire = 5\njoy_charge = -1\njoy_switch = 99\njoy_pause = 9\n";
-    set_config_file(path);
+    set_config_file(path.c_str());
     read_pad_buttons();
-    std::remove(path);
+    std::remove(path.c_str());
     EXPECT_EQ(desktop_controls.joy_fire, 5);
     EXPECT_EQ(desktop_controls.joy_charge, default_desktop_controls.joy_charge);
     EXPECT_EQ(desktop_controls.joy_switch, default_desktop_controls.joy_switch);

@@ -22,8 +22,8 @@ class FileReplacement : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/vt-replace-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vt-replace-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         directory_ = pattern;
         path_ = (directory_ / "init.txt").string();
     }

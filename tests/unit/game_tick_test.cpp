@@ -203,4 +203,19 @@ TEST_F(GameTick, ANewGameForgetsTheLastGamesScriptAndBoss)
     }
 }
 
+// A stopped process finds hundreds of timer ticks waiting when it goes on;
+// the game plays no more of them unseen than a slow frame would leave.
+TEST(TickBacklog, AStopLeavesAFewTicksToCatchUpNotTheTimeItLost)
+{
+    forget_pending_ticks();
+    for (int missed = 0; missed < 300; missed++)
+        logic_tick();
+    int caught_up = 0;
+    while (tick_pending()) {
+        wait_for_next_tick();
+        caught_up++;
+    }
+    EXPECT_EQ(caught_up, 4);
+}
+
 } // namespace

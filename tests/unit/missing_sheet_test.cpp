@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -21,9 +22,13 @@ const char* const sheets_in_order[] = {
 // own for each test.
 fs::path run_directory_without(std::initializer_list<const char*> missing)
 {
+    // A parameter's test is named "Name/N": one folder, not two, so that
+    // removing it leaves nothing behind.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::ranges::replace(name, '/', '_');
     const fs::path directory = fs::temp_directory_path()
                              / ("vt_missing_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
-                                + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                + "_" + name);
     fs::remove_all(directory);
     fs::create_directories(directory / "gfx");
     for (const char* sheet : sheets_in_order)

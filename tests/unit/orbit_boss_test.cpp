@@ -290,6 +290,20 @@ TEST_F(OrbitBoss, NeitherWeaponKeepsItsPatternWhenItChanges)
         }
 }
 
+TEST_F(OrbitBoss, BothWeaponsChangePatternEvenOnAStateThatDrawsOnlyZeros)
+{
+    orbit_on(0);
+    boss.pattern = 1;
+    boss.ring_pattern = 1;
+    boss.pattern_change_timer = 1;
+    boss.ring_change_timer = 1;
+    boss.attack_timer = 1000;
+    draw_zeros_for_ever();
+    tick();
+    EXPECT_EQ(boss.pattern, 2);
+    EXPECT_EQ(boss.ring_pattern, 2);
+}
+
 TEST_F(OrbitBoss, ItsSatellitesSwingRoundAtUpToEightUnitsATick)
 {
     orbit_on(0);

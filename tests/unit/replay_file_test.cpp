@@ -208,8 +208,8 @@ class ReplayFiles : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/vt-replays-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vt-replays-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         directory_ = pattern;
     }
     void TearDown() override { std::filesystem::remove_all(directory_); }

@@ -53,8 +53,8 @@ protected:
     void SetUp() override
     {
         FakeScoreServer::SetUp();
-        char pattern[] = "/tmp/vt-score-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vt-score-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         directory_ = pattern;
     }
     void TearDown() override

@@ -37,8 +37,8 @@ class SettingsFile : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/vt-settings-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vt-settings-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         directory_ = pattern;
         path_ = (directory_ / "init.txt").string();
         saved_game_scores_ = std::to_array(game.high_scores);
@@ -319,6 +319,50 @@ TEST_F(SettingsFile, TwoCopiesSavingAtOnceKeepBothRecords)
     read_game_settings();
     EXPECT_EQ(game.high_scores[0], SAVES);
     EXPECT_EQ(game.high_scores[1], SAVES);
+}
+
+// Two copies on one file: the later one to save holds records that are
+// stale by then, the lower score on the same difficulty and an old record
+// on another. The file keeps the higher of each.
+TEST_F(SettingsFile, ACopySavingLaterNeverLowersARecordAnotherCopySaved)
+{
+    use("[Misc]\n");
+    read_game_settings();
+    end_game(0, 2000);
+    const pid_t other_copy = fork();
+    if (other_copy == 0) {
+        end_game(0, 4000);
+        end_game(1, 5000);
+        _exit(settings_unsaved() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(other_copy, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    end_game(1, 3000);
+    EXPECT_FALSE(settings_unsaved());
+    use_settings_file(path_.c_str());
+    read_game_settings();
+    EXPECT_EQ(game.high_scores[0], 4000);
+    EXPECT_EQ(game.high_scores[1], 5000);
+}
+
+// A file just under the size the game reads: a save that would take it
+// past that is refused and the file kept, so the next start still reads
+// every setting in it.
+TEST_F(SettingsFile, ASaveThatWouldMakeTheFileTooLargeToReadKeepsTheOldOne)
+{
+    constexpr size_t READ_LIMIT = 1u << 20;
+    std::string original = "[Misc]\nHscore1 = 7000\n";
+    original += std::string(READ_LIMIT - original.size() - 2, '#') + "\n";
+    use(original);
+    read_game_settings();
+    bindings.key_fire = KEY_K;
+    save_key_bindings();
+    EXPECT_TRUE(settings_unsaved());
+    EXPECT_EQ(written(), original);
+    use_settings_file(path_.c_str());
+    read_game_settings();
+    EXPECT_EQ(game.high_scores[1], 7000);
 }
 
 TEST_F(SettingsFile, ASaveClearsTheTemporaryFilesAKilledSaveLeftBehind)

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -21,8 +24,8 @@ std::string read_back(const std::string& text, const char* key)
 
 struct TextCase {
     const char* what;
-    const char* before;
-    const char* after;
+    std::string_view before;
+    std::string_view after;
 };
 
 TEST(SettingsText, SetsTheLineTheLibraryReadsAndNothingElse)
@@ -59,6 +62,9 @@ TEST(SettingsText, SetsTheLineTheLibraryReadsAndNothingElse)
         {"a commented-out setting and settings before any section are not ours",
          "Hscore2 = 5\n[Misc]\n# Hscore2 = 6\n  #key_fire = 7\n",
          "Hscore2 = 5\n[Misc]\nHscore2 = 9000\nkey_fire = 45\n# Hscore2 = 6\n  #key_fire = 7\n"},
+        {"a line with a NUL or another control byte in it is a comment for both, wherever the byte is",
+         "[Misc]\nkey_fire\0old = 37\nHscore2 = 8\x01" "000\n"sv,
+         "[Misc]\nHscore2 = 9000\nkey_fire = 45\nkey_fire\0old = 37\nHscore2 = 8\x01" "000\n"sv},
     };
     for (const TextCase& c : cases) {
         const std::string after = with_settings(c.before, "Misc", values);

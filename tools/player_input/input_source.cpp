@@ -5,12 +5,12 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <iterator>
-#include <sstream>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -40,10 +40,17 @@ const ActionHabit habits[KEY_BINDING_COUNT] = {
     {0.004, 0.5},                                           // autofire
 };
 
-// A script is read whole; no run of the simulator's needs more.
+// The largest script taken. It is read as a stream, a line at a time as
+// its runs are played, and a line a character at a time, so whatever it
+// holds (one line of words, millions of empty lines) it costs a few bytes
+// of memory.
 constexpr uint64_t MAX_SCRIPT_BYTES = 64u << 20;
+// The start of a line a refusal quotes.
+constexpr size_t QUOTED_LINE_CHARACTERS = 80;
+// Longer than any name a word may be ("autofire").
+constexpr size_t LONGEST_NAME = 8;
 
-int action_named(const std::string& name)
+int action_named(std::string_view name)
 {
     for (int action = 0; action < KEY_BINDING_COUNT; action++)
         if (name == action_names[action])
@@ -59,80 +66,126 @@ int action_with_initial(char initial)
     return -1;
 }
 
-// One action by its name, or several by their initials.
-std::optional<HeldActions> parse_actions(const std::string& word)
-{
-    const int named = action_named(word);
-    if (named >= 0)
-        return 1u << named;
+// One word of a line as its characters come: enough of it to tell a name,
+// and what it means as a count and as initials.
+struct Word {
+    std::string start;
+    size_t length = 0;
+    long count = 0;
+    bool digits = true;
+    bool initials = true;
     HeldActions held = 0;
-    for (char initial : word) {
-        const int action = action_with_initial(initial);
-        if (action < 0)
-            return std::nullopt;
-        held |= 1u << action;
-    }
-    return held;
-}
 
-std::optional<int> parse_count(const std::string& word)
-{
-    char* end = nullptr;
-    const long count = std::strtol(word.c_str(), &end, 10);
-    if (*end != '\0' || count < 1 || count > LONGEST_RUN)
-        return std::nullopt;
-    return static_cast<int>(count);
-}
-
-std::optional<ScriptRun> parse_line(const std::string& line)
-{
-    std::istringstream stream(line);
-    const std::vector<std::string> words{std::istream_iterator<std::string>(stream), {}};
-    ScriptRun parsed{{}, 1};
-    auto word = words.begin();
-    if (word != words.end() && std::isdigit(static_cast<unsigned char>(word->front()))) {
-        const std::optional<int> count = parse_count(*word++);
-        if (!count)
-            return std::nullopt;
-        parsed.count = *count;
+    void add(char c)
+    {
+        if (start.size() <= LONGEST_NAME)
+            start += c;
+        length++;
+        digits = digits && std::isdigit(static_cast<unsigned char>(c));
+        if (digits)
+            count = std::min(count * 10 + (c - '0'), LONGEST_RUN + 1);
+        const int action = action_with_initial(c);
+        initials = initials && action >= 0;
+        if (action >= 0)
+            held |= 1u << action;
     }
-    for (; word != words.end(); ++word) {
-        if (*word == HIDDEN_WORD || *word == HIDDEN_SHORT) {
-            parsed.tick.shown = false;
+};
+
+// A line's run, parsed as its words end.
+struct LineParse {
+    ScriptRun run{{}, 1};
+    bool first_word = true;
+    bool valid = true;
+
+    void take(const Word& word)
+    {
+        const bool first = std::exchange(first_word, false);
+        if (first && std::isdigit(static_cast<unsigned char>(word.start.front()))) {
+            valid = valid && word.digits && word.count >= 1 && word.count <= LONGEST_RUN;
+            run.count = static_cast<int>(word.count);
+            return;
+        }
+        const std::string_view name = word.length <= LONGEST_NAME ? std::string_view(word.start) : "";
+        if (name == HIDDEN_WORD || name == HIDDEN_SHORT) {
+            run.tick.shown = false;
+            return;
+        }
+        const int named = action_named(name);
+        if (named >= 0)
+            run.tick.held |= 1u << named;
+        else if (word.initials)
+            run.tick.held |= word.held;
+        else
+            valid = false;
+    }
+};
+
+// What one line of the script gave.
+enum class LineRead { RUN, COMMENT, REFUSED, END };
+
+// Reads a line; a refused one leaves its start in `quoted`.
+LineRead read_line(FILE* file, ScriptRun& run, std::string& quoted)
+{
+    int c = getc_unlocked(file);
+    if (c == EOF)
+        return LineRead::END;
+    quoted.clear();
+    const bool comment = c == '#';
+    LineParse line;
+    Word word;
+    for (; c != EOF && c != '\n'; c = getc_unlocked(file)) {
+        if (comment)
+            continue;
+        if (quoted.size() < QUOTED_LINE_CHARACTERS)
+            quoted += static_cast<char>(c);
+        if (!std::isspace(c)) {
+            word.add(static_cast<char>(c));
             continue;
         }
-        const std::optional<HeldActions> held = parse_actions(*word);
-        if (!held)
-            return std::nullopt;
-        parsed.tick.held |= *held;
+        if (word.length > 0)
+            line.take(word);
+        word = Word{};
     }
-    return parsed;
+    if (comment)
+        return LineRead::COMMENT;
+    if (word.length > 0)
+        line.take(word);
+    run = line.run;
+    return line.valid ? LineRead::RUN : LineRead::REFUSED;
 }
 
 } // namespace
 
 std::optional<InputSource> InputSource::from_file(const std::string& path)
 {
-    const PlainFileBytes file = read_plain_file(path, MAX_SCRIPT_BYTES);
-    if (!file.bytes) {
-        std::fprintf(stderr, "vt_simulator: cannot read %s: %s\n", path.c_str(), file.problem.c_str());
+    const PlainFileOpening opening = open_plain_file(path);
+    std::string problem = opening.problem;
+    if (opening.file && opening.size > MAX_SCRIPT_BYTES)
+        problem = "it is larger than the " + std::to_string(MAX_SCRIPT_BYTES) + " bytes such a file may have";
+    std::shared_ptr<FILE> script(opening.file, [](FILE* file) {
+        if (file)
+            std::fclose(file);
+    });
+    if (!problem.empty()) {
+        std::fprintf(stderr, "vt_simulator: cannot read %s: %s\n", path.c_str(), problem.c_str());
         return std::nullopt;
     }
-    std::istringstream text(*file.bytes);
-    InputSource source;
+    // Every line is read once before the run, so a mistake is told before
+    // a tick is played; the run then reads the script again.
+    ScriptRun run;
+    std::string quoted;
     int line_number = 0;
-    for (std::string line; std::getline(text, line);) {
+    for (LineRead read; (read = read_line(script.get(), run, quoted)) != LineRead::END;) {
         line_number++;
-        if (line.starts_with('#'))
-            continue;
-        const std::optional<ScriptRun> parsed = parse_line(line);
-        if (!parsed) {
+        if (read == LineRead::REFUSED) {
             std::fprintf(stderr, "vt_simulator: %s:%d: not a count, actions or \"%s\" in \"%s\"\n", path.c_str(),
-                         line_number, HIDDEN_WORD, line.c_str());
+                         line_number, HIDDEN_WORD, quoted.c_str());
             return std::nullopt;
         }
-        source.script_.push_back(*parsed);
     }
+    rewind(script.get());
+    InputSource source;
+    source.script_ = std::move(script);
     return source;
 }
 
@@ -168,14 +221,20 @@ TickInput InputSource::next()
         }
         return {held_, true};
     }
-    if (position_ == script_.size())
-        return {};
-    const ScriptRun& run = script_[position_];
-    if (++ticks_into_run_ == run.count) {
-        position_++;
+    while (script_ && ticks_into_run_ == run_.count) {
+        std::string quoted;
+        LineRead read = LineRead::COMMENT;
+        while (read == LineRead::COMMENT)
+            read = read_line(script_.get(), run_, quoted);
+        // A script changed since it was checked ends where it went wrong.
+        if (read != LineRead::RUN)
+            script_.reset();
         ticks_into_run_ = 0;
     }
-    return run.tick;
+    if (!script_)
+        return {};
+    ticks_into_run_++;
+    return run_.tick;
 }
 
 void press_actions(HeldActions held)

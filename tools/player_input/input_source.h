@@ -3,6 +3,8 @@
 #include "autopilot.h"
 #include "player/held_actions.h"
 
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -34,8 +36,9 @@ public:
     TickInput next();
 
 private:
-    std::vector<ScriptRun> script_;
-    size_t position_ = 0;
+    // The script, read a run at a time as the ticks come.
+    std::shared_ptr<FILE> script_;
+    ScriptRun run_{{}, 0};
     int ticks_into_run_ = 0;
     std::optional<std::mt19937> player_;
     std::optional<Autopilot> autopilot_;
