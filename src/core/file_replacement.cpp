@@ -222,3 +222,20 @@ std::optional<std::string> change_file(const std::string& path, uint64_t max_byt
         return old.problem;
     return replace_locked(target, change(old.bytes.value_or("")));
 }
+
+std::optional<std::string> create_file_beside(const std::string& path, std::string& created)
+{
+    std::string temporary = path + "." + std::string(TEMPORARY_SUFFIX);
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0)
+        return system_error("cannot create a file beside it");
+    const bool permitted = fchmod(fd, new_file_mode()) == 0;
+    const std::string problem = permitted ? "" : system_error("cannot set the permissions of a file beside it");
+    close(fd);
+    if (!permitted) {
+        unlink(temporary.c_str());
+        return problem;
+    }
+    created = temporary;
+    return std::nullopt;
+}
