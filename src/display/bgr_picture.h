@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+constexpr int BGR_BYTES_PER_PIXEL = 3;
+
 // A paletted picture as a true-colour screen shows it: every pixel's
 // palette entry with its 6-bit components widened as the library widens
 // them for the window, enlarged `scale` times, into packed rows of three

@@ -33,10 +33,13 @@ void capture(const SampleRequest& request)
 
 // The requests of the game being filmed come here, with its music and
 // effects both able to run, so the replay runs each part as it was
-// recorded (see restore_replay_start) without turning to a silent output.
+// recorded (see restore_replay_start) without turning to a silent output;
+// the sound is as it was after.
 class SoundCapture {
 public:
-    explicit SoundCapture(std::vector<SampleRequest>& requests) : saved_(sample_output)
+    explicit SoundCapture(std::vector<SampleRequest>& requests)
+        : saved_(sample_output), saved_enabled_(sound_enabled), saved_music_(music_volume),
+          saved_effects_(effect_volume)
     {
         captured = &requests;
         sample_output.send = capture;
@@ -48,12 +51,18 @@ public:
     {
         captured = nullptr;
         sample_output = saved_;
+        sound_enabled = saved_enabled_;
+        music_volume = saved_music_;
+        effect_volume = saved_effects_;
     }
     SoundCapture(const SoundCapture&) = delete;
     SoundCapture& operator=(const SoundCapture&) = delete;
 
 private:
     SampleOutput saved_;
+    uint8_t saved_enabled_;
+    int saved_music_;
+    int saved_effects_;
 };
 
 std::optional<VideoFailure> video_failure(const std::string& problem)
@@ -69,12 +78,10 @@ std::optional<VideoFailure> film(const Replay& replay, WebmWriter& writer, const
     std::vector<SampleRequest> requests;
     const SoundCapture sound_capture(requests);
     SampleMixer mixer(VIDEO_SOUND_RATE);
-    std::vector<uint8_t> picture(static_cast<size_t>(SCREEN_WIDTH * SCREEN_HEIGHT) * 3 * options.scale *
-                                     options.scale,
-                                 BLACK);
+    const int pixels = SCREEN_WIDTH * options.scale * SCREEN_HEIGHT * options.scale;
+    std::vector<uint8_t> picture(static_cast<size_t>(pixels * BGR_BYTES_PER_PIXEL), BLACK);
     std::vector<float> sound;
     ReplayPlayback playback(replay);
-    const VideoProgress total{0, replay.ticks()};
     while (!playback.finished()) {
         const TickResult tick = playback.step();
         if (tick.stage_transition)
@@ -95,7 +102,7 @@ std::optional<VideoFailure> film(const Replay& replay, WebmWriter& writer, const
             return video_failure(*problem);
 
         if (options.progress && (played % RENDER_TICKS_PER_SECOND == 0 || playback.finished()))
-            options.progress({playback.ticks_played(), total.ticks});
+            options.progress({playback.ticks_played(), replay.ticks()});
     }
     if (playback.divergence())
         return VideoFailure{true, *playback.divergence()};

@@ -45,9 +45,10 @@ public:
         const double elapsed = std::chrono::duration<double>(Clock::now() - start_).count();
         const double share = static_cast<double>(progress.ticks_done) / static_cast<double>(progress.ticks);
         const auto remaining = static_cast<uint64_t>(share > 0.0 ? elapsed * (1.0 - share) / share + 0.5 : 0.0);
+        const std::string game_time = minutes_and_seconds(progress.ticks_done / RENDER_TICKS_PER_SECOND);
+        const std::string game_length = minutes_and_seconds(progress.ticks / RENDER_TICKS_PER_SECOND);
         std::fprintf(stderr, "\rvorantine: %s %3d%%  game time %s of %s  ETA %s ", video_path_,
-                     static_cast<int>(share * 100.0), minutes_and_seconds(progress.ticks_done / RENDER_TICKS_PER_SECOND).c_str(),
-                     minutes_and_seconds(progress.ticks / RENDER_TICKS_PER_SECOND).c_str(),
+                     static_cast<int>(share * 100.0), game_time.c_str(), game_length.c_str(),
                      minutes_and_seconds(remaining).c_str());
         shown_ = true;
     }
