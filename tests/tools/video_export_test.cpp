@@ -235,30 +235,16 @@ FinishedRun game(const std::vector<std::string>& arguments)
     return run_to_end(argv, {"DISPLAY="});
 }
 
-// A protected autopilot game with its music and effects, with the frames
-// of a shown tick and of the hidden tick after it, written at 1x and 2x.
+// A protected autopilot game with its music and effects, the frames of a
+// shown tick and of the hidden tick after it, and its videos, each made
+// when a test first asks for it: under the sanitizers a test runs alone in
+// its process and makes only what it reads.
 class VideoExport : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         av_log_set_level(AV_LOG_ERROR);
         scratch = new Scratch;
-        for (const int tick : {SHOWN_TICK, HIDDEN_TICK}) {
-            const FinishedRun run = run_to_end(
-                {build_paths::simulator, "--seed", "4", "--autopilot", "2", "--invulnerable", "--sound", "--ticks",
-                 std::to_string(TICKS), "--show-every", "2", "--record-replay", replay(),
-                 "--dump-frame", std::to_string(tick), dump(tick)},
-                {});
-            ASSERT_EQ(run.status, 0) << run.err;
-        }
-        for (const int scale : {1, 2}) {
-            const FinishedRun run = game({"--export-video", replay(), video(scale), "--scale",
-                                          std::to_string(scale)});
-            ASSERT_EQ(run.status, 0) << run.err;
-            // No terminal: no progress, and nothing from the libraries.
-            EXPECT_EQ(run.err, "");
-            EXPECT_EQ(run.out, "");
-        }
     }
     static void TearDownTestSuite()
     {
@@ -266,9 +252,38 @@ protected:
         scratch = nullptr;
     }
 
-    static std::string replay() { return scratch->file("game.vtr"); }
-    static std::string dump(int tick) { return scratch->file("tick" + std::to_string(tick) + ".bmp"); }
-    static std::string video(int scale) { return scratch->file("game" + std::to_string(scale) + "x.webm"); }
+    static std::string replay()
+    {
+        // Each run of the simulator records it.
+        dump(SHOWN_TICK);
+        return scratch->file("game.vtr");
+    }
+    // The simulator's run again, the same game, with the frame of `tick`.
+    static std::string dump(int tick)
+    {
+        const std::string path = scratch->file("tick" + std::to_string(tick) + ".bmp");
+        if (!fs::exists(path)) {
+            const FinishedRun run = run_to_end(
+                {build_paths::simulator, "--seed", "4", "--autopilot", "2", "--invulnerable", "--sound", "--ticks",
+                 std::to_string(TICKS), "--show-every", "2", "--record-replay", scratch->file("game.vtr"),
+                 "--dump-frame", std::to_string(tick), path},
+                {});
+            EXPECT_EQ(run.status, 0) << run.err;
+        }
+        return path;
+    }
+    static std::string video(int scale)
+    {
+        const std::string path = scratch->file("game" + std::to_string(scale) + "x.webm");
+        if (!fs::exists(path)) {
+            const FinishedRun run = game({"--export-video", replay(), path, "--scale", std::to_string(scale)});
+            EXPECT_EQ(run.status, 0) << run.err;
+            // No terminal: no progress, and nothing from the libraries.
+            EXPECT_EQ(run.err, "");
+            EXPECT_EQ(run.out, "");
+        }
+        return path;
+    }
 
     static Scratch* scratch;
 };
