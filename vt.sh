@@ -13,7 +13,8 @@ PACKAGES=(cmake g++ make pkg-config liballegro4-dev libx11-dev zlib1g-dev libgte
           xvfb xdotool x11-apps x11-utils imagemagick python3
           desktop-file-utils appstream dpkg-dev lintian man-db shared-mime-info xdg-utils
           libfile-mimeinfo-perl ccache
-          libcpp-httplib-dev libboost-dev libssl-dev libsqlite3-dev libpqxx-dev postgresql chromium)
+          libcpp-httplib-dev libboost-dev libssl-dev libsqlite3-dev libpqxx-dev postgresql chromium
+          libavcodec-dev libavformat-dev libavutil-dev libswscale-dev)
 
 install_missing() {
     local missing=()

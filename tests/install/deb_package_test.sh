@@ -32,7 +32,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Recommends) == *x11-utils* ]] || fail "the message box's x11-utils is not recommended: $(field Recommends)"
 depends=$(field Depends)
 depended_on=$(tr ',' '\n' <<< "$depends" | awk '{print $1}')
-for package in liballegro4.4 libcpp-httplib0.11 libc6 libstdc++6; do
+for package in liballegro4.4 libcpp-httplib0.11 libavcodec59 libavformat59 libswscale6 libc6 libstdc++6; do
     grep -qxF "$package" <<< "$depended_on" || fail "Depends lacks $package: $depends"
 done
 
