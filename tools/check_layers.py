@@ -15,7 +15,7 @@ import sys
 
 # Bottom to top; the folders of one layer do not include each other.
 LAYERS = [
-    ["core", "online"],
+    ["core", "online", "video"],
     ["sound", "sprites", "desktop"],
     ["projectiles"],
     ["enemies"],

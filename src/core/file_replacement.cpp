@@ -226,3 +226,20 @@ std::optional<std::string> change_file(const std::string& path, uint64_t max_byt
         return "it would grow past the " + std::to_string(max_bytes) + " bytes such a file may have";
     return replace_locked(target, changed);
 }
+
+std::optional<std::string> create_file_beside(const std::string& path, std::string& created)
+{
+    std::string temporary = path + "." + std::string(TEMPORARY_SUFFIX);
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0)
+        return system_error("cannot create a file beside it");
+    const bool permitted = fchmod(fd, new_file_mode()) == 0;
+    const std::string problem = permitted ? "" : system_error("cannot set the permissions of a file beside it");
+    close(fd);
+    if (!permitted) {
+        unlink(temporary.c_str());
+        return problem;
+    }
+    created = temporary;
+    return std::nullopt;
+}

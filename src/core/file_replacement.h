@@ -25,3 +25,9 @@ std::optional<std::string> replace_file(const std::string& path, const std::stri
 // a change that would make it larger is refused, the old file kept.
 std::optional<std::string> change_file(const std::string& path, uint64_t max_bytes,
                                        const std::function<std::string(const std::string&)>& change);
+
+// A new empty file beside `path`, named as the temporary files above are,
+// with the permissions a new file gets: for a file written in pieces and
+// renamed over `path` only when whole. Gives its name in `created`, or says
+// why it could not be made.
+std::optional<std::string> create_file_beside(const std::string& path, std::string& created);

@@ -100,12 +100,27 @@ fs::path choose_settings_file(const fs::path& executable, const fs::path& data_d
     return user_directory / SETTINGS_FILE;
 }
 
-void use_game_folders()
+namespace {
+
+fs::path own_path()
 {
     std::error_code error;
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (error)
         fatal_error("Cannot find where the game lies\n/proc/self/exe: %s", error.message().c_str());
+    return executable;
+}
+
+} // namespace
+
+void use_game_data_folder()
+{
+    set_data_directory(find_data_directory(own_path()).string());
+}
+
+void use_game_folders()
+{
+    const fs::path executable = own_path();
     const fs::path data_directory = find_data_directory(executable);
     set_data_directory(data_directory.string());
 

@@ -33,3 +33,6 @@ std::filesystem::path choose_settings_file(const std::filesystem::path& executab
 // folder that is missing is made, and on a first start there a settings file
 // that asks for a window, as the play command writes in a run directory.
 void use_game_folders();
+// Only the data folder, for what runs the game without a player: no
+// settings file is chosen or made.
+void use_game_data_folder();

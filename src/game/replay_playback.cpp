@@ -64,7 +64,13 @@ TickResult ReplayPlayback::step(StepTimes* times)
     }
     replayed_held = input.held;
     scenario_.before_tick(static_cast<int64_t>(ticks_played_) + 1);
-    const TickResult tick = play_step([&] { return input.shown; }, times);
+    shown_ = false;
+    const TickResult tick = play_step(
+        [&] {
+            shown_ = input.shown;
+            return shown_;
+        },
+        times);
     ticks_played_++;
     check(tick);
     return tick;

@@ -26,6 +26,8 @@ public:
     bool finished() const;
     TickResult step(StepTimes* times = nullptr);
     uint64_t ticks_played() const { return ticks_played_; }
+    // Whether the last tick's frame reached the screen.
+    bool last_frame_shown() const { return shown_; }
     uint64_t checksums_matched() const { return next_checksum_; }
     // Where the game left the recorded course, if it did: the first tick
     // whose state, or whose ending, is not the recorded one.
@@ -45,6 +47,7 @@ private:
     size_t run_ = 0;
     uint32_t played_in_run_ = 0;
     uint64_t ticks_played_ = 0;
+    bool shown_ = false;
     size_t next_checksum_ = 0;
     std::optional<std::string> divergence_;
     GameEnding ending_ = GameEnding::LEFT;

@@ -18,14 +18,7 @@
 
 namespace {
 
-constexpr int EXIT_REFUSED = 2;
 constexpr const char* REPLAY_CAPTION = "REPLAY";
-
-int refuse(const char* path, const std::string& problem)
-{
-    std::fprintf(stderr, "vorantine: cannot play the replay %s: %s\n", path, problem.c_str());
-    return EXIT_REFUSED;
-}
 
 // Plays up to `count` ticks; a move to the next stage ends the burst, as
 // the game waited for a fresh tick after one.
@@ -59,11 +52,17 @@ std::optional<std::string> watch(const Replay& replay)
 
 } // namespace
 
+int refuse_replay(const char* path, const std::string& problem)
+{
+    std::fprintf(stderr, "vorantine: cannot play the replay %s: %s\n", path, problem.c_str());
+    return EXIT_REFUSED;
+}
+
 int watch_replay_file(const char* path)
 {
     const ReplayReading reading = read_replay_file(path, game_version);
     if (!reading.replay)
-        return refuse(path, reading.problem);
+        return refuse_replay(path, reading.problem);
     start_library();
     init_game();
     release_splash();
@@ -71,5 +70,5 @@ int watch_replay_file(const char* path)
     if (!divergence)
         return 0;
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-    return refuse(path, *divergence);
+    return refuse_replay(path, *divergence);
 }

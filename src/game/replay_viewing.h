@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // `vorantine --replay FILE`. The replay is read first, and a bad one is
 // refused before any window opens. Then the game starts up as usual,
 // passes over the press-space screen and the menu, and plays the recorded
@@ -8,3 +10,9 @@
 // was left, 2 when the replay is refused or the game leaves its recorded
 // course (the reason goes to standard error).
 int watch_replay_file(const char* path);
+
+// The status of a replay refused.
+constexpr int EXIT_REFUSED = 2;
+// Says on standard error why the replay at `path` cannot be played, and
+// gives the status to exit with.
+int refuse_replay(const char* path, const std::string& problem);

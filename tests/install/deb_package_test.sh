@@ -51,12 +51,22 @@ build() {
 build one
 build two
 
+# differences DEB: the files that differ between the two builds of DEB.
+differences() {
+    local side
+    for side in one two; do
+        mkdir -p "$out/compared/$side"
+        dpkg-deb -R "$out/$side/$1" "$out/compared/$side"
+    done
+    diff -rq "$out/compared/one" "$out/compared/two" | tr '\n' ' '
+    rm -rf "$out/compared"
+}
+
 packages="vorantine vorantine-dbgsym vorantine-scoreboard vorantine-scoreboard-dbgsym"
 for package in $packages; do
     deb=${package}_${version}_amd64.deb
     [[ -f $out/one/$deb ]] || { fail "no $deb was built"; continue; }
-    cmp -s "$out/one/$deb" "$out/two/$deb" \
-        || fail "two builds of $deb differ: $(sha256sum "$out/one/$deb" "$out/two/$deb" | awk '{print $1}' | tr '\n' ' ')"
+    cmp -s "$out/one/$deb" "$out/two/$deb" || fail "two builds of $deb differ: $(differences "$deb")"
 done
 ((failures == 0)) || exit 1
 game=$out/one/vorantine_${version}_amd64.deb
@@ -68,7 +78,7 @@ field() { dpkg-deb -f "$1" "$2"; }
 [[ $(field "$game" Recommends) == *x11-utils* ]] || fail "the message box's x11-utils is not recommended"
 [[ -n $(field "$game" Homepage) ]] || fail "the game has no Homepage"
 depended_on() { field "$1" Depends | tr ',' '\n' | sed 's/^ *//; s/ *$//'; }
-for package in liballegro4.4 libcpp-httplib0.11 libc6 libstdc++6; do
+for package in liballegro4.4 libcpp-httplib0.11 libavcodec59 libavformat59 libswscale6 libc6 libstdc++6; do
     depended_on "$game" | grep -q "^$package\b" || fail "the game's Depends lacks $package: $(field "$game" Depends)"
 done
 depended_on "$server" | grep -qxF "vorantine (= $version)" \

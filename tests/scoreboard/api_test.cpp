@@ -40,6 +40,15 @@ std::string too_long(const std::string& bytes)
     return encode_replay(replay);
 }
 
+// A generator state no seed reaches: every word even, or all zero.
+std::string forged_state(const std::string& bytes, uint32_t word_mask)
+{
+    Replay replay = *decode_replay(bytes, game_version).replay;
+    for (size_t word = 1; word < replay.start.random.state.size(); word++)
+        replay.start.random.state[word] &= word_mask;
+    return encode_replay(replay);
+}
+
 std::string damaged(std::string bytes)
 {
     bytes[bytes.size() / 2] ^= 0x55;
@@ -86,6 +95,8 @@ TEST_P(ScoreboardApi, RefusesWhatIsNoWholeGameOfThisVersion)
         {"practice", simulator_replay(VALID_SEED, SHORT_GAME_TICKS, {"--practice", "core"}), 422, "practice"},
         {"test scenario", simulator_replay(VALID_SEED, SHORT_GAME_TICKS, {"--invulnerable"}), 422, "by hand"},
         {"too long", too_long(valid), 422, "longer than"},
+        {"all-zero random state", forged_state(valid, 0), 400, "all even"},
+        {"all-even random state", forged_state(valid, ~1u), 400, "all even"},
         {"left", simulator_replay(VALID_SEED, SHORT_GAME_TICKS), 422, "forfeits"},
         {"duplicate", valid, 409, "same game as entry 1"},
     };

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -73,6 +74,67 @@ TEST(ScoreboardPage, ABrowserShowsThreeTablesAndTheEntry)
     const std::array<int, 3> pixels = bar_pixels(shot);
     for (size_t bar = 0; bar < pixels.size(); bar++)
         EXPECT_GT(pixels[bar], LEAST_BAR_PIXELS) << "heading bar " << bar;
+}
+
+// What the laid-out page says of itself at a phone's width, written by a
+// script the test adds to a copy of it, shown in a frame that wide (a
+// headless window is never narrower than 500 pixels), into the page
+// around the frame.
+constexpr int PHONE_WIDTH = 360;
+constexpr const char* MEASURE_LAYOUT = R"(<script>
+const rows = [...document.querySelectorAll('tbody tr')].filter(row => row.cells.length > 1);
+const shown = cell => cell.getBoundingClientRect().width > 0;
+const right = Math.max(...rows.flatMap(row => [...row.cells].filter(shown).map(c => c.getBoundingClientRect().right)));
+const facts = [
+  'width=' + window.innerWidth,
+  'sideways=' + (document.documentElement.scrollWidth > window.innerWidth ||
+                 [...document.querySelectorAll('section')].some(s => s.scrollWidth > s.clientWidth)),
+  'rows=' + rows.length,
+  'whole_names=' + rows.filter(row => { const n = row.querySelector('.name');
+                                        return n.scrollWidth <= n.clientWidth && n.getClientRects().length == 1 &&
+                                               n.getBoundingClientRect().height < 2 * parseFloat(getComputedStyle(n).lineHeight); }).length,
+  'replays=' + rows.filter(row => shown(row.querySelector('a'))).length,
+  'columns=' + [...rows[0].cells].filter(shown).map(c => c.className || 'text').join(','),
+  'inside=' + (right <= window.innerWidth),
+];
+parent.document.body.insertAdjacentHTML('beforeend', '<pre id="layout">' + facts.join(' ') + '</pre>');
+</script>)";
+
+std::string attribute_escaped(const std::string& text)
+{
+    std::string escaped;
+    for (const char c : text)
+        escaped += c == '&' ? "&amp;" : c == '"' ? "&quot;" : std::string(1, c);
+    return escaped;
+}
+
+// At 360 pixels every row shows its rank, its whole name, its score and its
+// replay, with nothing to scroll sideways to.
+TEST(ScoreboardPage, AtAPhonesWidthEveryRowShowsItsNameWhole)
+{
+    ScoreboardProcess server(scratch_folder() + "/phone.sqlite3");
+    ASSERT_FALSE(server.url().empty());
+    const httplib::Result posted = server.client()->Post("/api/games?name=WWWWWWWWWWWWWWWW",
+                                                         simulator_replay(32, WHOLE_GAME_TICKS), "application/octet-stream");
+    ASSERT_EQ(posted->status, 201) << posted->body;
+
+    const std::string folder = scratch_folder() + "/phone";
+    std::filesystem::create_directories(folder);
+    std::string page = server.client()->Get("/")->body;
+    page.insert(page.rfind("</body>"), MEASURE_LAYOUT);
+    const std::string copy = folder + "/phone.html";
+    std::ofstream(copy) << "<!DOCTYPE html><html><body style=\"margin: 0\"><iframe style=\"border: 0; width: "
+                        << PHONE_WIDTH << "px; height: 800px\" srcdoc=\"" << attribute_escaped(page)
+                        << "\"></iframe></body></html>";
+    const std::string dom = run_to_end(chromium("file://" + copy, folder + "/profile", {"--dump-dom"}), {}).out;
+    const size_t at = dom.rfind("<pre id=\"layout\">");
+    ASSERT_NE(at, std::string::npos) << dom;
+    const std::string layout = dom.substr(at, dom.find("</pre>", at) - at);
+    const std::vector<std::string> facts = {"width=" + std::to_string(PHONE_WIDTH), "sideways=false", "rows=1",
+                                            "whole_names=1", "replays=1", "columns=number,name,number,text",
+                                            "inside=true"};
+    for (const std::string& fact : facts)
+        EXPECT_NE(layout.find(fact), std::string::npos) << fact << " in " << layout;
 }
 
 } // namespace

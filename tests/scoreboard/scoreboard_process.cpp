@@ -75,8 +75,13 @@ ScoreboardProcess::ScoreboardProcess(const std::string& database, const std::vec
 
 ScoreboardProcess::~ScoreboardProcess()
 {
+    stop();
+}
+
+int ScoreboardProcess::stop()
+{
     if (pid_ <= 0)
-        return;
+        return -1;
     kill(pid_, SIGTERM);
     const auto deadline = std::chrono::steady_clock::now() + STOP_TIMEOUT;
     int status = 0;
@@ -88,6 +93,8 @@ ScoreboardProcess::~ScoreboardProcess()
         }
         usleep(10000);
     }
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::unique_ptr<httplib::Client> ScoreboardProcess::client() const

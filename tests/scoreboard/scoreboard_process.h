@@ -19,6 +19,10 @@ public:
 
     const std::string& url() const { return url_; }
     int port() const { return port_; }
+    int pid() const { return pid_; }
+    // Sends SIGTERM and waits for the server to end: its exit status, or -1
+    // when it had to be killed.
+    int stop();
     // A client of its own: httplib's clients are not shared between threads.
     std::unique_ptr<httplib::Client> client() const;
 

@@ -74,7 +74,23 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"--replay", "a.vtr", "b.vtr"},
                                     2,
                                     "",
-                                    "unexpected argument 'b.vtr'"}));
+                                    "unexpected argument 'b.vtr'"},
+                    CommandLineCase{build_paths::game_executable,
+                                    {"--export-video", "a.vtr"},
+                                    2,
+                                    "",
+                                    "option '--export-video' needs a replay and a video file"},
+                    CommandLineCase{build_paths::game_executable,
+                                    {"--export-video", "a.vtr", "a.webm", "--scale", "4"},
+                                    2,
+                                    "",
+                                    "--scale '4' is not a whole number from 1 to 3"},
+                    CommandLineCase{build_paths::game_executable, {"--scale", "2"}, 2, "", "--scale goes with --export-video"},
+                    CommandLineCase{build_paths::game_executable,
+                                    {"--replay", "a.vtr", "--export-video", "a.vtr", "a.webm"},
+                                    2,
+                                    "",
+                                    "--replay and --export-video exclude each other"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Simulator, CommandLine,

@@ -601,6 +601,15 @@ TEST(SimulatorReplays, AKeptRunPlaysBackThroughEveryChecksumAndKeepingItChangesN
     EXPECT_EQ(json_field(played.out, "score"), json_field(kept.out, "score"));
     EXPECT_EQ(json_field(played.out, "ending"), "\"game_over\"") << played.out;
     EXPECT_GT(std::stoi(json_field(played.out, "checksums_matched")), 20);
+
+    // The ending told is the one played, whatever the file's byte says.
+    ReplayReading reading = decode_replay(replay.contents(), game_version);
+    ASSERT_TRUE(reading.replay) << reading.problem;
+    reading.replay->ending = GameEnding::WON;
+    const TemporaryFile claims_won(encode_replay(*reading.replay));
+    const SimulatorRun replayed = run_in(".", {"--replay", claims_won.path()});
+    EXPECT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(json_field(replayed.out, "ending"), "\"game_over\"") << replayed.out;
 }
 
 // A run's weapons, protection and spawns are kept with it: the replay plays

@@ -1,9 +1,9 @@
 #include "game_recording.h"
 #include "input_source.h"
-#include "mixer.h"
 #include "sound_test_support.h"
 
 #include "sound/effects.h"
+#include "sound/sample_mixer.h"
 #include "sound/sound_init.h"
 
 #include <allegro.h>

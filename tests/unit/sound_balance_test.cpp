@@ -2,13 +2,13 @@
 // explosions are heard over the music, small kills stay small, the music is
 // bright enough and its drum has a low body.
 #include "game_recording.h"
-#include "mixer.h"
 #include "sound_measures.h"
 #include "sound_test_support.h"
 
 #include "sound/ambience.h"
 #include "sound/effects.h"
 #include "sound/note_freq.h"
+#include "sound/sample_mixer.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

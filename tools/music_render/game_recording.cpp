@@ -2,33 +2,18 @@
 
 #include "input_source.h"
 
-#include "core/angles.h"
 #include "core/game_state.h"
 #include "core/player_state.h"
 #include "core/random.h"
-#include "core/settings_file.h"
+#include "game/headless_sound.h"
 #include "game/new_game.h"
 #include "game/play_step.h"
-#include "game/prepare_graphics.h"
 #include "game/replay_start.h"
-#include "game/scenario.h"
-#include "game/settings.h"
-#include "sound/sound_init.h"
-
-#include <allegro.h>
-
-#include <cstdlib>
-#include <string>
 
 namespace {
 
 std::vector<TimedRequest>* recording;
 int recording_tick;
-
-bool driver_started()
-{
-    return true;
-}
 
 void record(const SampleRequest& request)
 {
@@ -40,16 +25,7 @@ void record(const SampleRequest& request)
 
 void start_recording_game(bool effects)
 {
-    const std::string settings = std::string("[") + SETTINGS_SECTION + "]\nSoundInit = 1\nStereoMode = 2\n" +
-                                 "MusicVolume = 100\nEffectVolume = " + (effects ? "100" : "0") + "\n";
-    set_config_data(settings.c_str(), static_cast<int>(settings.size()));
-    init_trig_tables();
-    // The graphics are made once per program, as the game makes them.
-    if (!graphics_prepared())
-        prepare_graphics_headless();
-    sample_output = {driver_started, record};
-    init_sound();
-    read_key_bindings();
+    start_headless_with_sound(effects, record);
 }
 
 std::vector<TimedRequest> record_game(const RecordingOptions& options)

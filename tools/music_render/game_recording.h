@@ -1,8 +1,7 @@
 #pragma once
 
-#include "mixer.h"
-
 #include "core/game_state.h"
+#include "sound/sample_mixer.h"
 
 #include <optional>
 #include <vector>
@@ -19,13 +18,8 @@ struct RecordingOptions {
     std::optional<unsigned> autopilot;
 };
 
-// Sets up what a game needs without a window, in the game's start-up order:
-// the trigonometry tables, the palettes, frame buffer and font, the sound
-// and the key bindings. The samples are loaded from the working directory
-// with full volumes and normal stereo, and from then on every sample
-// request is taken for recording instead of going to a sound device.
-// Without `effects` the effect volume is 0, so only the music asks for
-// anything.
+// The headless set-up with sound (start_headless_with_sound), every sample
+// request taken for recording.
 void start_recording_game(bool effects);
 
 // Starts as the program's first game would, whatever games ran before in

@@ -3,10 +3,10 @@
 // without input, every sample it asks for is mixed as the library would mix
 // it, and the result is written out.
 #include "game_recording.h"
-#include "mixer.h"
 #include "wav_file.h"
 
 #include "core/game_state.h"
+#include "sound/sample_mixer.h"
 
 #include <allegro.h>
 

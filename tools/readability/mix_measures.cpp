@@ -1,11 +1,11 @@
 #include "mix_measures.h"
 
 #include "game_recording.h"
-#include "mixer.h"
 #include "sound_measures.h"
 
 #include "sound/ambience.h"
 #include "sound/effects.h"
+#include "sound/sample_mixer.h"
 
 #include <algorithm>
 #include <cmath>

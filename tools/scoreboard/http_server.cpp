@@ -1,5 +1,6 @@
 #include "http_server.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -91,6 +92,9 @@ struct HttpServer::Impl {
     const RequestHandler handler;
     const RefusalWriter refusal;
     asio::io_context events{1};
+    // Connections whose handlers are still at work wait on nothing of the
+    // events': without this, the events would end with the last accept.
+    asio::executor_work_guard<asio::io_context::executor_type> keep_running = asio::make_work_guard(events);
     tcp::acceptor acceptor{events};
     asio::steady_timer accept_pause{events};
     // Touched on the events' thread alone.
@@ -424,6 +428,7 @@ void HttpServer::drain(std::chrono::milliseconds most)
 
 void HttpServer::stop()
 {
+    impl_->keep_running.reset();
     impl_->events.stop();
 }
 

@@ -32,11 +32,16 @@ h2 { margin: 0; padding: 0.6rem; text-align: center; }
 h2 svg { height: 1.4rem; fill: rgb(231,231,231); }
 table { width: 100%; border-collapse: collapse; }
 th, td { padding: 0.3rem 0.4rem; text-align: left; white-space: nowrap; }
-th.name, td.name { white-space: normal; overflow-wrap: anywhere; width: 100%; }
+th.name, td.name { width: 100%; }
 th { font-weight: normal; color: rgb(170,170,170); }
 td.number, th.number { text-align: right; }
 a { color: rgb(231,231,231); }
 footer { margin-top: 2rem; font-size: 0.85rem; color: rgb(154,154,154); }
+@media (max-width: 30rem) {
+  body { font-size: 0.875rem; padding: 0.25rem; }
+  th, td { padding: 0.3rem 0.2rem; }
+  .wide { display: none; }
+}
 )";
 
 std::string table_style()
@@ -56,10 +61,10 @@ std::string table_rows(const std::vector<TableRow>& rows)
     for (const TableRow& row : rows) {
         const std::string replay = "/games/" + std::to_string(row.id) + ".vtr";
         html += "<tr><td class=\"number\">" + std::to_string(row.rank) + "</td><td class=\"name\">" + html_escaped(row.name) +
-                "</td><td class=\"number\">" + std::to_string(row.score) + "</td><td class=\"number\">" +
-                std::to_string(row.stage_reached) + "</td><td>" + (row.ending == "won" ? "YES" : "NO") + "</td><td>" +
-                table_date(row.entered_at) + "</td><td><a href=\"" + html_escaped(replay) + "\" download>REPLAY</a>" +
-                "</td></tr>\n";
+                "</td><td class=\"number\">" + std::to_string(row.score) + "</td><td class=\"number wide\">" +
+                std::to_string(row.stage_reached) + "</td><td class=\"wide\">" + (row.ending == "won" ? "YES" : "NO") +
+                "</td><td class=\"wide\">" + table_date(row.entered_at) + "</td><td><a href=\"" + html_escaped(replay) +
+                "\" download>REPLAY</a></td></tr>\n";
     }
     return html;
 }
@@ -70,7 +75,8 @@ std::string table_section(int difficulty, const std::vector<TableRow>& rows)
     return std::string("<section class=\"") + look.css_class + "\">\n<h2>" +
            pixel_heading(difficulty_names[difficulty], "") + "</h2>\n<table>\n<thead><tr>" +
            "<th class=\"number\">RANK</th><th class=\"name\">NAME</th><th class=\"number\">SCORE</th>" +
-           "<th class=\"number\">STAGE</th><th>WON</th><th>DATE</th><th>GAME</th></tr></thead>\n<tbody>\n" +
+           "<th class=\"number wide\">STAGE</th><th class=\"wide\">WON</th><th class=\"wide\">DATE</th>" +
+           "<th>GAME</th></tr></thead>\n<tbody>\n" +
            table_rows(rows) + "</tbody>\n</table>\n</section>\n";
 }
 

@@ -19,6 +19,7 @@
 #include "display/playfield.h"
 #include "enemies/boss_state.h"
 #include "game/game_loop.h"
+#include "game/headless_sound.h"
 #include "game/play_step.h"
 #include "game/practice.h"
 #include "game/prepare_graphics.h"
@@ -51,9 +52,16 @@ struct TablePeaks {
     }
 };
 
-// No settings file: every setting takes its default.
-void prepare_headless()
+void unheard(const SampleRequest&) {}
+
+// No settings file: every setting takes its default, and the sound is off
+// unless asked for.
+void prepare_headless(bool sound)
 {
+    if (sound) {
+        start_headless_with_sound(true, unheard);
+        return;
+    }
     set_config_file("/dev/null");
     init_trig_tables();
     prepare_graphics_headless();
@@ -151,7 +159,7 @@ int main(int argc, char** argv)
         return 1;
     }
     set_color_depth(8);
-    prepare_headless();
+    prepare_headless(options->sound);
     if (!options->replay_file.empty())
         return check_replay(options->replay_file);
     ScenarioRun scenario(options->scenario);

@@ -26,7 +26,7 @@ const char* const usage =
     "                    [--trace FILE] [--record-input FILE]\n"
     "                    [--spawn TYPE,SIDE,X,Y[,TICK]]...\n"
     "                    [--weapons KIND,POWER,KIND,POWER] [--stress N]\n"
-    "                    [--record-replay FILE] [--practice carrier|core|orbit|swap]\n"
+    "                    [--record-replay FILE] [--practice carrier|core|orbit|swap] [--sound]\n"
     "       vt_simulator --replay FILE\n"
     "       vt_simulator --help | --version\n"
     "Runs the game headless for N ticks and prints a JSON summary.\n"
@@ -46,7 +46,9 @@ const char* const usage =
     "ignored, and only one boss can be active at a time.\n"
     "--practice starts a practice game as the title menu does: that boss alone\n"
     "at once in its own stage (--stage is not used), the ship's weapons at\n"
-    "power 3, no stage script; its fall ends the game.\n";
+    "power 3, no stage script; its fall ends the game.\n"
+    "--sound runs the music and the effects as a game with sound does, unheard\n"
+    "(the music draws from the game's random sequence); its replay has them.\n";
 
 } // namespace
 
@@ -73,7 +75,7 @@ CommandLine parse_options(int argc, char** argv)
 {
     enum Option {
         SEED = 256, DIFFICULTY, STAGE, TICKS, SHOW_EVERY, INPUT, RANDOM_INPUT, AUTOPILOT, STRESS, DUMP_FRAME,
-        INVULNERABLE, SPAWN, WEAPONS, TRACE, RECORD_INPUT, REPLAY, RECORD_REPLAY, PRACTICE,
+        INVULNERABLE, SPAWN, WEAPONS, TRACE, RECORD_INPUT, REPLAY, RECORD_REPLAY, PRACTICE, SOUND,
     };
     static const option long_options[] = {
         {"seed", required_argument, nullptr, SEED},
@@ -87,6 +89,7 @@ CommandLine parse_options(int argc, char** argv)
         {"stress", required_argument, nullptr, STRESS},
         {"dump-frame", required_argument, nullptr, DUMP_FRAME},
         {"invulnerable", no_argument, nullptr, INVULNERABLE},
+        {"sound", no_argument, nullptr, SOUND},
         {"spawn", required_argument, nullptr, SPAWN},
         {"weapons", required_argument, nullptr, WEAPONS},
         {"trace", required_argument, nullptr, TRACE},
@@ -171,6 +174,9 @@ CommandLine parse_options(int argc, char** argv)
         }
         case INVULNERABLE:
             options.scenario.invulnerable = true;
+            break;
+        case SOUND:
+            options.sound = true;
             break;
         case SPAWN: {
             const std::optional<SpawnRequest> spawn = parse_spawn(optarg);

@@ -21,6 +21,8 @@ struct SimulatorOptions {
     std::optional<unsigned> random_input_seed;
     std::optional<unsigned> autopilot_seed;
     int show_every = 1;
+    // The music and the effects run, unheard, as in a game with sound.
+    bool sound = false;
     std::optional<int> dump_tick;
     std::string dump_file;
     // --weapons, --invulnerable and the --spawn requests, the spawns in
