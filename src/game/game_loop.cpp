@@ -13,6 +13,8 @@
 #include "game/settings.h"
 #include "player/control_source.h"
 #include "game/beam_loops.h"
+#include "game/game_speed.h"
+#include "display/playfield.h"
 
 #include <allegro.h>
 
@@ -20,6 +22,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -47,6 +50,11 @@ void logic_tick()
     sem_post(&tick_signal.semaphore);
 }
 END_OF_FUNCTION(logic_tick)
+
+void pace_ticks(int percent)
+{
+    install_int_ex(logic_tick, BPS_TO_TIMER(ticks_per_second_at(percent)));
+}
 
 namespace {
 
@@ -107,9 +115,15 @@ void set_up_game_from_menu()
 void play_new_game()
 {
     ReplayRecorder recorder(replay_start_now());
+    // Only play is slowed: the menu around it keeps its own pace.
+    const std::string assist = assist_label(game_speed);
+    set_frame_caption(assist.empty() ? nullptr : assist.c_str());
+    pace_ticks(game_speed);
     set_up_game_from_menu();
     recorder.set_up_done();
     run_game(recorder);
+    pace_ticks(FULL_SPEED);
+    set_frame_caption(nullptr);
     record_high_score();
 }
 
@@ -156,8 +170,9 @@ void run_game(ReplayRecorder& recorder)
 
 void record_high_score()
 {
-    // A fight begun at the boss, armed, is no match for a whole game.
-    if (practising())
+    // A fight begun at the boss, armed, is no match for a whole game, nor
+    // one played at a gentler pace.
+    if (practising() || game_speed != FULL_SPEED)
         return;
     if (game.score > game.high_scores[game.difficulty]) {
         game.high_scores[game.difficulty] = game.score;

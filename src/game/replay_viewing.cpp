@@ -4,6 +4,7 @@
 #include "display/playfield.h"
 #include "display/splash_pictures.h"
 #include "game/game_loop.h"
+#include "game/game_speed.h"
 #include "game/game_version.h"
 #include "game/replay_playback.h"
 #include "game/replay_viewer_keys.h"
@@ -41,7 +42,11 @@ std::optional<std::string> watch(const Replay& replay)
 {
     ReplayPlayback playback(replay);
     ReplayViewerKeys viewer;
-    set_frame_caption(REPLAY_CAPTION);
+    const std::string assist = assist_label(replay.start.speed);
+    const std::string caption = assist.empty() ? REPLAY_CAPTION : std::string(REPLAY_CAPTION) + "  " + assist;
+    set_frame_caption(caption.c_str());
+    // At the pace it was played at, as its player saw it.
+    pace_ticks(replay.start.speed);
     while (!playback.finished()) {
         const bool was_paused = viewer.paused;
         play_ticks(playback, viewer_ticks(viewer, key[KEY_SPACE], key[KEY_RIGHT], key[KEY_STOP]));
@@ -51,6 +56,7 @@ std::optional<std::string> watch(const Replay& replay)
         if (key[KEY_ESC] || close_requested())
             break;
     }
+    pace_ticks(FULL_SPEED);
     set_frame_caption(nullptr);
     silence_samples(false);
     stop_beam_loops();

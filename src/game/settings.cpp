@@ -9,6 +9,7 @@
 #include "desktop/desktop_controls.h"
 #include "display/window_mode.h"
 #include "display/retrace.h"
+#include "game/game_speed.h"
 
 #include <allegro.h>
 
@@ -116,6 +117,8 @@ int read_game_settings()
     frame_pacing.vsync = get_config_int(SETTINGS_SECTION, "vsync", 0);
     for (int d = 0; d < DIFFICULTY_COUNT; d++)
         game.high_scores[d] = get_config_int(SETTINGS_SECTION, high_score_keys[d], DEFAULT_HIGH_SCORE);
+    const int speed = get_config_int(SETTINGS_SECTION, "GameSpeed", FULL_SPEED);
+    game_speed = offered_game_speed(speed) ? speed : FULL_SPEED;
     seed_random(static_cast<unsigned>(seed));
     return get_config_int(SETTINGS_SECTION, "Windowed", 0);
 }

@@ -31,8 +31,8 @@ void use_settings_file(const char* path);
 // settings file is chosen.
 std::string path_beside_settings(const char* file_name);
 
-// Reads "Seed", "vsync" and the three high scores, seeds the random
-// generator, and returns the "Windowed" setting.
+// Reads "Seed", "vsync", "GameSpeed" and the three high scores, seeds the
+// random generator, and returns the "Windowed" setting.
 int read_game_settings();
 // "WindowScale": 0 chooses the largest factor that fits the desktop.
 int read_window_scale();

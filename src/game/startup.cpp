@@ -12,6 +12,7 @@
 #include "display/playfield.h"
 #include "game/game_folders.h"
 #include "game/game_loop.h"
+#include "game/game_speed.h"
 #include "game/prepare_graphics.h"
 #include "game/settings.h"
 #include "sound/sound_init.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int LOGIC_TICK_MS = 25;
 constexpr int COLOUR_DEPTH = 8;
 // Half the period at which the library handles window events.
 constexpr unsigned long BACKGROUND_TIMER_SLACK_NS = 5'000'000;
@@ -58,7 +58,7 @@ void start_library()
 void init_game()
 {
     LOCK_FUNCTION(logic_tick);
-    install_int(logic_tick, LOGIC_TICK_MS);
+    pace_ticks(FULL_SPEED);
     set_color_depth(COLOUR_DEPTH);
 
     const int windowed = read_game_settings();

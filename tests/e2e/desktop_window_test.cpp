@@ -75,7 +75,7 @@ TEST_F(DesktopWindow, TheWindowIsThePictureEnlargedAsWindowScaleSays)
     const std::pair<const char*, const char*> cases[] = {
         {"", "1280x960"}, // automatic: the largest factor that fits 1920x1080 with a frame
         {"WindowScale = 1\n", "640x480"},
-        {"WindowScale = 3\n", "1920x1440"},
+        {"WindowScale = 3\n", "1280x960"}, // 1920x1440 would leave the desktop: lowered to what fits
     };
     for (const auto& [setting, size] : cases) {
         write_settings(setting);

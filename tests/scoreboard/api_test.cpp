@@ -40,6 +40,13 @@ std::string too_long(const std::string& bytes)
     return encode_replay(replay);
 }
 
+std::string assisted(const std::string& bytes)
+{
+    Replay replay = *decode_replay(bytes, game_version).replay;
+    replay.start.speed = 70;
+    return encode_replay(replay);
+}
+
 std::string damaged(std::string bytes)
 {
     bytes[bytes.size() / 2] ^= 0x55;
@@ -86,6 +93,7 @@ TEST_P(ScoreboardApi, RefusesWhatIsNoWholeGameOfThisVersion)
         {"practice", simulator_replay(VALID_SEED, SHORT_GAME_TICKS, {"--practice", "core"}), 422, "practice"},
         {"test scenario", simulator_replay(VALID_SEED, SHORT_GAME_TICKS, {"--invulnerable"}), 422, "by hand"},
         {"too long", too_long(valid), 422, "longer than"},
+        {"assisted", assisted(valid), 422, "speed assist at 70%"},
         {"left", simulator_replay(VALID_SEED, SHORT_GAME_TICKS), 422, "forfeits"},
         {"duplicate", valid, 409, "already entered"},
     };

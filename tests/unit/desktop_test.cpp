@@ -37,9 +37,11 @@ TEST(WindowScale, TheSettingOrTheLargestFactorThatFitsTheDesktopWithItsFrame)
         {AUTOMATIC_SCALE, 1366, 768, 1},
         {AUTOMATIC_SCALE, 640, 480, 1},   // never below 1
         {AUTOMATIC_SCALE, 0, 0, 1},
-        {3, 1920, 1080, 3},               // a fixed factor is taken as it is
+        {2, 1920, 1080, 2},               // a fixed factor that fits is taken as it is
         {1, 3840, 2160, 1},
-        {LARGEST_FIXED_SCALE, 640, 480, LARGEST_FIXED_SCALE},
+        {3, 1920, 1080, 2},               // one that does not is lowered to the largest that fits
+        {LARGEST_FIXED_SCALE, 640, 480, 1},
+        {LARGEST_FIXED_SCALE, 0, 0, LARGEST_FIXED_SCALE}, // no desktop size known
         {LARGEST_FIXED_SCALE + 1, 1920, 1080, 2}, // out of range: automatic
         {-1, 1920, 1080, 2},
     };
