@@ -14,6 +14,8 @@ namespace {
 // panel somewhere on the desktop.
 constexpr int FRAME_ROOM = 80;
 
+DisplayChoice chosen;
+
 int largest_fitting(int width, int height)
 {
     return std::max(1, std::min(width / SCREEN_WIDTH, height / SCREEN_HEIGHT));
@@ -66,8 +68,22 @@ int full_screen_scale(int screen_width, int screen_height)
     return largest_fitting(screen_width, screen_height);
 }
 
+DisplayChoice display_choice()
+{
+    return chosen;
+}
+
+int largest_window_scale()
+{
+    int width = 0;
+    int height = 0;
+    desktop_size(width, height);
+    return window_scale(AUTOMATIC_SCALE, width, height);
+}
+
 bool open_game_display(bool windowed, int scale_setting)
 {
+    chosen = {windowed, scale_setting};
     int width = 0;
     int height = 0;
     desktop_size(width, height);

@@ -19,3 +19,14 @@ int full_screen_scale(int screen_width, int screen_height);
 // full screen cannot be had the game opens a window instead and says why on
 // standard error. False when no display could be opened at all.
 bool open_game_display(bool windowed, int scale_setting);
+
+// What the display was last opened as: the settings it was asked for, so
+// that a switch (the options screen, the full-screen key) changes one and
+// keeps the other.
+struct DisplayChoice {
+    bool windowed = true;
+    int scale_setting = AUTOMATIC_SCALE;
+};
+DisplayChoice display_choice();
+// The largest window factor whose window and its frame fit this desktop.
+int largest_window_scale();

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ constexpr uint64_t MAX_SETTINGS_BYTES = 1u << 20;
 // a save that failed is made good by the next one.
 bool high_score_changed[DIFFICULTY_COUNT];
 bool bindings_changed;
+// The options screen's settings, by key, as they are to be written.
+std::map<std::string, std::string> options_changed;
 bool last_save_failed;
 
 std::vector<SettingValue> changed_settings()
@@ -62,6 +65,8 @@ std::vector<SettingValue> changed_settings()
     if (bindings_changed)
         for (const KeySetting& setting : key_settings)
             values.push_back({setting.name, *setting.binding});
+    for (const auto& [key, value] : options_changed)
+        values.push_back({key, value});
     return values;
 }
 
@@ -100,6 +105,7 @@ void use_settings_file(const char* path)
     for (bool& changed : high_score_changed)
         changed = false;
     bindings_changed = false;
+    options_changed.clear();
     last_save_failed = false;
 }
 
@@ -175,6 +181,22 @@ void save_key_bindings()
 void save_high_score(int difficulty)
 {
     high_score_changed[difficulty] = true;
+    save_settings();
+}
+
+void change_setting(const char* key, int value)
+{
+    change_setting(key, std::to_string(value));
+}
+
+void change_setting(const char* key, const std::string& value)
+{
+    set_config_string(SETTINGS_SECTION, key, value.c_str());
+    options_changed[key] = value;
+}
+
+void save_changed_settings()
+{
     save_settings();
 }
 

@@ -77,7 +77,7 @@ bool showing_menu_on(const Screenshot& shot, const RGB* palette, int selection)
     const Probe probes[] = {
         {320, 20, 13},           // centre stripe
         {375, 177, 145},         // menu panel, top and bottom rows
-        {375, 380, 145},
+        {375, 410, 145},
         {375, bar_top - 2, 0},   // gap above the highlight bar
         {375, bar_top + 10, 81}, // highlight bar
         {55, 210, 97},           // high-score header

@@ -1,0 +1,23 @@
+#include "game/display_switch.h"
+
+#include "core/fatal_error.h"
+#include "desktop/window_events.h"
+#include "display/playfield.h"
+
+#include <allegro.h>
+
+void switch_display(const DisplayChoice& choice)
+{
+    const DisplayChoice before = display_choice();
+    // A new mode starts with the library's own palette: the stage's fades
+    // and flashes live in the one the game set.
+    PALETTE palette;
+    get_palette(palette);
+    if (!open_game_display(choice.windowed, choice.scale_setting) &&
+        !open_game_display(before.windowed, before.scale_setting))
+        fatal_error("Unable to set 640x480 display mode\n%s\n", allegro_error);
+    set_palette(palette);
+    watch_window_events();
+    clear_to_color(screen, 0);
+    show_frame_buffer();
+}
