@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/message_box.h"
+
 // What docks, task switchers and the desktop's menu know the window by.
-constexpr const char* WINDOW_TITLE = "Vorantine Tandelmorix";
+constexpr const char* WINDOW_TITLE = GAME_NAME;
 // The X resource name and class; the desktop entry's StartupWMClass names
 // the class, so the window and the menu entry are seen as one program.
 constexpr const char* WINDOW_RESOURCE_NAME = "vorantine";

@@ -1,5 +1,6 @@
 #include "game/replay_viewing.h"
 
+#include "core/message_box.h"
 #include "desktop/window_events.h"
 #include "display/playfield.h"
 #include "display/splash_pictures.h"
@@ -22,9 +23,13 @@ namespace {
 constexpr int EXIT_REFUSED = 2;
 constexpr const char* REPLAY_CAPTION = "REPLAY";
 
+// A replay opened from a file manager has no terminal to tell: the box
+// says it too.
 int refuse(const char* path, const std::string& problem)
 {
     std::fprintf(stderr, "vorantine: cannot play the replay %s: %s\n", path, problem.c_str());
+    const std::string message = "The game cannot play the replay\n" + std::string(path) + "\n" + problem;
+    show_message_box(message.c_str());
     return EXIT_REFUSED;
 }
 

@@ -43,8 +43,7 @@ void start_library()
     const bool started = allegro_init() == 0;
     prctl(PR_SET_TIMERSLACK, timer_slack);
     if (!started)
-        fatal_error("Failed to initialise Allegro! This isn't going to work, sorry.\n"
-                    "vorantine: cannot open a window: %s",
+        fatal_error("vorantine: cannot open a window: %s",
                     no_display_reason(std::getenv("DISPLAY")).c_str());
     title_window();
     use_game_folders();

@@ -143,6 +143,9 @@ TEST_F(LastGameReplay, EscLeavesAReplayBeingWatched)
     EXPECT_EQ(wait_for_game_exit(5s), 0);
 }
 
+// A replay refused at start is told in a box too, which a desktop that
+// opened it from a file manager shows; an argument the game does not take
+// comes from a terminal, and only it is told.
 TEST_F(LastGameReplay, RefusesBadReplaysAndArgumentsBeforeAnyWindowOpens)
 {
     std::ofstream(run_directory() / "damaged.vtr") << "VTRP\x01";
@@ -152,6 +155,7 @@ TEST_F(LastGameReplay, RefusesBadReplaysAndArgumentsBeforeAnyWindowOpens)
     } refusals[] = {
         {{"--replay", "damaged.vtr"}, "vorantine: cannot play the replay damaged.vtr: it ends early, in its header"},
         {{"--replay", "missing.vtr"}, "vorantine: cannot play the replay missing.vtr: it cannot be opened"},
+        {{"--replay", "gfx"}, "vorantine: cannot play the replay gfx: "},
         {{"--replay"}, "vorantine: option '--replay' needs a value"},
         {{"--play", "x"}, "vorantine: unknown option '--play'"},
         {{"last_game.vtr"}, "vorantine: unexpected argument 'last_game.vtr'"},
@@ -162,7 +166,10 @@ TEST_F(LastGameReplay, RefusesBadReplaysAndArgumentsBeforeAnyWindowOpens)
         EXPECT_EQ(status_of(output), 2) << output;
         EXPECT_NE(output.find(refusal.message), std::string::npos) << output;
     }
-    EXPECT_EQ(messages(), "") << "no message box";
+    const std::string boxes = messages();
+    for (const char* told : {"damaged.vtr\nit ends early, in its header", "missing.vtr\nit cannot be opened", "gfx\n"})
+        EXPECT_NE(boxes.find(std::string("The game cannot play the replay\n") + told), std::string::npos) << boxes;
+    EXPECT_EQ(message_titles(), "Vorantine Tandelmorix\nVorantine Tandelmorix\nVorantine Tandelmorix\n");
 }
 
 } // namespace
