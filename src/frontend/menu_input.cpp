@@ -1,6 +1,7 @@
 #include "frontend/menu_input.h"
 
 #include "core/game_state.h"
+#include "desktop/desktop_keys.h"
 #include "desktop/gamepad.h"
 #include "frontend/held_keys.h"
 #include "frontend/menu_state.h"
@@ -111,8 +112,10 @@ const MenuControl controls[] = {
 
 bool held(const MenuControl& control, const PadState& pad)
 {
+    // Alt+Enter switches the full screen and chooses nothing.
+    const bool alt = key[KEY_ALT] || key[KEY_ALTGR];
     for (int scancode : control.scancodes)
-        if (scancode != 0 && (key[scancode] || tapped[scancode]))
+        if (scancode != 0 && !(alt && scancode == KEY_ENTER) && (key[scancode] || tapped[scancode]))
             return true;
     return control.pad && pad.*control.pad;
 }
@@ -126,7 +129,7 @@ void note_menu_taps()
     LOCK_FUNCTION(note_tap);
     LOCK_VARIABLE(tapped);
     forget_taps();
-    keyboard_lowlevel_callback = note_tap;
+    listen_to_keys(note_tap);
 }
 
 void read_menu_keys(const MenuActions& actions)

@@ -6,8 +6,15 @@
 
 #include <allegro.h>
 
+namespace {
+
+bool switched = false;
+
+} // namespace
+
 void switch_display(const DisplayChoice& choice)
 {
+    switched = true;
     const DisplayChoice before = display_choice();
     // A new mode starts with the library's own palette: the stage's fades
     // and flashes live in the one the game set.
@@ -20,4 +27,17 @@ void switch_display(const DisplayChoice& choice)
     watch_window_events();
     clear_to_color(screen, 0);
     show_frame_buffer();
+}
+
+void toggle_full_screen()
+{
+    const DisplayChoice now = display_choice();
+    switch_display({!now.windowed, now.scale_setting});
+}
+
+bool take_display_switch()
+{
+    const bool was = switched;
+    switched = false;
+    return was;
 }

@@ -2,7 +2,9 @@
 
 #include "core/game_state.h"
 #include "game/pause.h"
+#include "desktop/desktop_keys.h"
 #include "desktop/window_events.h"
+#include "game/display_switch.h"
 #include "game/last_game.h"
 #include "game/new_game.h"
 #include "game/play_step.h"
@@ -59,11 +61,15 @@ void pace_ticks(int percent)
 namespace {
 
 // Posts left over from ticks taken without sleeping only make the loop
-// look once more.
+// look once more. The full-screen key acts here, between two ticks of
+// whatever runs, so nothing of a tick sees the display change; ticks that
+// come meanwhile wait as any backlog does.
 void wait_for_pending_tick()
 {
     while (pending_ticks == 0)
         sem_wait(&tick_signal.semaphore);
+    if (take_full_screen_toggle())
+        toggle_full_screen();
 }
 
 // The game being played, kept as it goes.
@@ -107,6 +113,8 @@ void set_up_game_from_menu()
 {
     game.stage = practising() ? practice_boss().stage : game.start_stage;
     forget_pending_ticks();
+    // A pause key pressed on the menu is no pause of the game.
+    forget_key_presses();
     new_game();
     if (practising())
         set_up_practice();

@@ -4,6 +4,7 @@
 #include "desktop/window_events.h"
 #include "display/playfield.h"
 #include "display/splash_pictures.h"
+#include "game/display_switch.h"
 #include "game/game_loop.h"
 #include "game/game_speed.h"
 #include "game/game_version.h"
@@ -58,6 +59,9 @@ std::optional<std::string> watch(const Replay& replay)
         if (viewer.paused != was_paused)
             silence_samples(viewer.paused);
         wait_for_tick_dropping_backlog();
+        // Paused, the viewer shows no new frame by itself.
+        if (take_display_switch())
+            show_frame_buffer();
         if (key[KEY_ESC] || close_requested())
             break;
     }

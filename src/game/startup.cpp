@@ -4,6 +4,7 @@
 #include "core/fatal_error.h"
 #include "core/game_state.h"
 #include "core/player_state.h"
+#include "desktop/desktop_keys.h"
 #include "desktop/display_reason.h"
 #include "desktop/gamepad.h"
 #include "desktop/window_events.h"
@@ -48,6 +49,7 @@ void start_library()
     title_window();
     use_game_folders();
     install_keyboard();
+    watch_desktop_keys();
     install_timer();
     // Ctrl+Alt+End must not end the game, and the keyboard lights are ours.
     three_finger_flag = 0;

@@ -54,6 +54,19 @@ bool same_picture(const Screenshot& a, const Screenshot& b)
     return true;
 }
 
+// The `width` x `height` part of a grab at (left, top), read every
+// `scale`th pixel: the game's picture out of a window or a full screen.
+Screenshot part_of(const Screenshot& shot, int left, int top, int scale)
+{
+    Screenshot part;
+    part.width = 640;
+    part.height = 480;
+    for (int y = 0; y < part.height; y++)
+        for (int x = 0; x < part.width; x++)
+            part.pixels.push_back(shot.at(left + x * scale, top + y * scale));
+    return part;
+}
+
 // A desktop of the size most players have.
 class DesktopWindow : public GameSession {
 protected:
@@ -146,6 +159,49 @@ TEST_F(DesktopWindow, DocksKnowTheWindowByTheGamesNameClassAndBadge)
 
 // The 640x480 desktop of the other end-to-end tests: the window is the
 // picture itself, so the screens are read where they always are.
+// A tap shorter than a tick passes the press-space screen and pauses; F11
+// and Alt+Enter switch to the full screen and back while paused, showing
+// the same picture, and the game goes on as if nothing happened: its
+// replay verifies.
+TEST_F(DesktopWindow, TapsPassThePressSpaceScreenAndPauseAndF11GoesToTheFullScreenAndBack)
+{
+    write_settings("WindowScale = 1\n");
+    // Without a window manager the keys go to the window under the pointer.
+    run_x_tool({"xdotool", "mousemove", "100", "100"});
+    start_game();
+    ASSERT_TRUE(wait_for_screen(showing_press_space_screen));
+    run_x_tool({"xdotool", "key", "space"});
+    ASSERT_TRUE(wait_for_screen(
+        [](const Screenshot& shot) { return showing_menu_on(shot, stage_one_palette(), MENU_START_GAME); }, 5s));
+    ASSERT_TRUE(press_until("Return", showing_stage_one));
+    run_x_tool({"xdotool", "key", "p"});
+    ASSERT_TRUE(wait_for_screen(showing_paused, 5s)) << "a tap of P pauses";
+    const Screenshot paused = part_of(screenshot(), 0, 0, 1);
+
+    run_x_tool({"xdotool", "key", "F11"});
+    EXPECT_TRUE(wait_for_screen(
+        [&](const Screenshot& shot) { return same_picture(part_of(shot, (1920 - 1280) / 2, (1080 - 960) / 2, 2), paused); },
+        10s))
+        << "the paused picture, twice its size in the full screen";
+    run_x_tool({"xdotool", "mousemove", "100", "100"});
+    run_x_tool({"xdotool", "key", "alt+Return"});
+    EXPECT_TRUE(wait_for_screen(
+        [&](const Screenshot& shot) { return same_picture(part_of(shot, 0, 0, 1), paused); }, 10s))
+        << "the paused picture in the window again";
+
+    run_x_tool({"xdotool", "key", "p"});
+    EXPECT_TRUE(wait_for_screen([&](const Screenshot& shot) { return !showing_paused(shot); }, 5s));
+    press("Escape", 100);
+    const std::filesystem::path replay = run_directory() / "last_game.vtr";
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!std::filesystem::exists(replay) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(100ms);
+    const std::string check = run_and_capture(
+        {"sh", "-c", std::string("'") + build_paths::simulator + "' --replay '" + replay.string() + "' >/dev/null 2>&1; echo $?"},
+        {});
+    EXPECT_EQ(check, "0\n") << "the replay of a game switched to the full screen and back";
+}
+
 class DesktopClose : public GameSession {};
 
 TEST_F(DesktopClose, TheCloseButtonLeavesThePressSpaceScreenAndTheMenuWithStatusZero)

@@ -4,6 +4,7 @@
 #include "held_keys_fixture.h"
 
 #include "core/game_state.h"
+#include "desktop/desktop_keys.h"
 #include "frontend/menu_input.h"
 #include "frontend/menu_state.h"
 #include "game/practice.h"
@@ -212,8 +213,8 @@ TEST_F(MenuKeys, ATapBetweenTwoFramesActsOnceAndTapsDuringAGameAreForgotten)
 {
     constexpr int RELEASED = 0x80;
     const auto tap = [](int scancode) {
-        keyboard_lowlevel_callback(scancode);
-        keyboard_lowlevel_callback(scancode | RELEASED);
+        on_key_event(scancode);
+        on_key_event(scancode | RELEASED);
     };
     start_from({MENU_START_GAME, 1, 1, 0});
     tap(KEY_DOWN);
@@ -224,7 +225,7 @@ TEST_F(MenuKeys, ATapBetweenTwoFramesActsOnceAndTapsDuringAGameAreForgotten)
     run_frames(held(1, {}));
     EXPECT_EQ(now(), (MenuSnapshot{MENU_STAGE, 1, 2, 7})) << "two keys tapped in one frame both act";
 
-    const MenuActions tapping_in_game = {[] { keyboard_lowlevel_callback(KEY_UP); }, [] {}, [] {}, [] {}};
+    const MenuActions tapping_in_game = {[] { on_key_event(KEY_UP); }, [] {}, [] {}, [] {}};
     start_from({MENU_START_GAME, 1, 1, 0});
     hold({KEY_ENTER});
     read_menu_keys(tapping_in_game);
