@@ -100,11 +100,13 @@ struct ControlsLine : GameSession {
                 white = i;
         return wait_for_screen([&](const Screenshot& shot) {
             return showing_press_space_screen(shot) &&
-                   shows_text(shot, press.palette, {line, CONTROLS_CENTRE_X, CONTROLS_Y, TextAlign::CENTRE, white});
+                   shows_text(shot, press.palette,
+                              {line, CONTROLS_CENTRE_X, CONTROLS_Y, TextAlign::CENTRE, white, LETTER_SPACING});
         });
     }
-    static constexpr int CONTROLS_CENTRE_X = 430;
+    static constexpr int CONTROLS_CENTRE_X = 424;
     static constexpr int CONTROLS_Y = 180;
+    static constexpr int LETTER_SPACING = 2;
 };
 
 TEST_F(ControlsLine, ThePressSpaceScreenNamesTheDefaultKeys)
