@@ -82,7 +82,7 @@ int main(int argc, char** argv)
     const Request request = read_arguments(argc, argv);
     if (request.exit_status)
         return *request.exit_status;
-    name_window_before_start(window_icon_pixmap);
+    name_window_before_start(window_icon_pixmap, {window_icon_cardinals, window_icon_cardinal_count});
     if (request.replay)
         return watch_replay_file(request.replay->c_str());
     start_library();

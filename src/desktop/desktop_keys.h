@@ -2,7 +2,7 @@
 
 // The keyboard as the desktop's courtesies see it, through the library's
 // keyboard callback, whatever screen the game is on: F11 and Alt+Enter ask
-// for the full screen or the window, and every key pressed is noted, so
+// for the full screen or the window, F12 for a picture, and every key pressed is noted, so
 // that a tap shorter than a tick still counts where a press is awaited.
 // Neither reaches the game's controls, which read the key array on each
 // tick as they always did.
@@ -11,6 +11,8 @@
 void watch_desktop_keys();
 // Whether F11 or Alt+Enter was pressed since the last call.
 bool take_full_screen_toggle();
+// Whether F12 was pressed since the last call: a picture of the screen.
+bool take_screenshot_request();
 // Whether `scancode` went down since it was last taken or forgotten.
 bool take_key_press(int scancode);
 void forget_key_presses();

@@ -2,6 +2,7 @@
 
 #include "core/fatal_error.h"
 #include "desktop/window_events.h"
+#include "desktop/window_identity.h"
 #include "display/playfield.h"
 
 #include <allegro.h>
@@ -24,6 +25,7 @@ void switch_display(const DisplayChoice& choice)
         !open_game_display(before.windowed, before.scale_setting))
         fatal_error("Unable to set 640x480 display mode\n%s\n", allegro_error);
     set_palette(palette);
+    mark_window();
     watch_window_events();
     clear_to_color(screen, 0);
     show_frame_buffer();

@@ -11,6 +11,7 @@
 #include "game/practice.h"
 #include "game/replay_recorder.h"
 #include "game/replay_start.h"
+#include "game/screenshots.h"
 #include "game/score_sending.h"
 #include "game/settings.h"
 #include "player/control_source.h"
@@ -61,7 +62,7 @@ void pace_ticks(int percent)
 namespace {
 
 // Posts left over from ticks taken without sleeping only make the loop
-// look once more. The full-screen key acts here, between two ticks of
+// look once more. The full-screen and picture keys act here, between two ticks of
 // whatever runs, so nothing of a tick sees the display change; ticks that
 // come meanwhile wait as any backlog does.
 void wait_for_pending_tick()
@@ -70,6 +71,8 @@ void wait_for_pending_tick()
         sem_wait(&tick_signal.semaphore);
     if (take_full_screen_toggle())
         toggle_full_screen();
+    if (take_screenshot_request())
+        take_screenshot();
 }
 
 // The game being played, kept as it goes.

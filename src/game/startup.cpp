@@ -65,6 +65,7 @@ void init_game()
     const int windowed = read_game_settings();
     if (!open_game_display(windowed != 0, read_window_scale()))
         fatal_error("Unable to set 640x480 display mode\n%s\n", allegro_error);
+    mark_window();
     watch_window_events();
     start_gamepad();
 
