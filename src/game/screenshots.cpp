@@ -6,8 +6,10 @@
 
 #include <allegro.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -60,8 +62,15 @@ std::optional<std::string> save_picture(const std::string& folder, std::string& 
     PALETTE palette;
     get_palette(palette);
     path = picture_path(folder);
-    std::optional<std::string> problem = write_png_picture(path, picture, palette);
+    // Written beside its name and renamed to it, so that what a file
+    // manager or a sync tool sees by that name is always whole.
+    const std::string partial = path + ".part";
+    std::optional<std::string> problem = write_png_picture(partial, picture, palette);
     destroy_bitmap(picture);
+    if (!problem && std::rename(partial.c_str(), path.c_str()) != 0) {
+        problem = std::string(std::strerror(errno));
+        std::remove(partial.c_str());
+    }
     return problem;
 }
 

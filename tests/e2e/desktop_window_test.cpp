@@ -255,13 +255,17 @@ TEST_F(DesktopClose, F12SavesTheShownPictureAsAPngInThePicturesFolder)
         std::vector<std::filesystem::path> found;
         if (std::filesystem::is_directory(folder))
             for (const auto& entry : std::filesystem::directory_iterator(folder))
-                found.push_back(entry.path());
+                if (entry.path().extension() == ".png")
+                    found.push_back(entry.path());
         return found;
     };
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (pictures().empty() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(100ms);
-    ASSERT_EQ(pictures().size(), 1u);
+    const auto wait_for_pictures = [&](size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (pictures().size() < count && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(100ms);
+        return pictures().size();
+    };
+    ASSERT_EQ(wait_for_pictures(1), 1u);
     const Screenshot saved = read_png(pictures().front());
     ASSERT_EQ(saved.width, 640);
     ASSERT_EQ(saved.height, 480);
@@ -275,8 +279,8 @@ TEST_F(DesktopClose, F12SavesTheShownPictureAsAPngInThePicturesFolder)
     compute_stage_palette(1, palette);
     ASSERT_TRUE(press_until("space", [&](const Screenshot& shot) { return showing_menu_on(shot, palette, MENU_START_GAME); }));
     run_x_tool({"xdotool", "key", "F12"});
+    EXPECT_EQ(wait_for_pictures(2), 2u);
     EXPECT_TRUE(wait_for_screen([&](const Screenshot& shot) { return shows_text(shot, palette, {"PICTURE SAVED", 6, 460}); }, 5s));
-    EXPECT_EQ(pictures().size(), 2u);
 }
 
 TEST_F(DesktopClose, TheCloseButtonLeavesThePressSpaceScreenAndTheMenuWithStatusZero)
