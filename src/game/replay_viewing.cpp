@@ -27,9 +27,7 @@ constexpr const char* REPLAY_CAPTION = "REPLAY";
 // says it too.
 int refuse_in_a_box(const char* path, const std::string& problem)
 {
-    const std::string message = "The game cannot play the replay
-" + std::string(path) + "
-" + problem;
+    const std::string message = "The game cannot play the replay\n" + std::string(path) + "\n" + problem;
     show_message_box(message.c_str());
     return refuse_replay(path, problem);
 }
