@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 PACKAGES=(cmake g++ make pkg-config liballegro4-dev libx11-dev zlib1g-dev libgtest-dev libbenchmark-dev
           xvfb xdotool x11-apps x11-utils imagemagick python3
           desktop-file-utils appstream dpkg-dev lintian man-db shared-mime-info xdg-utils
-          libfile-mimeinfo-perl ccache
+          libfile-mimeinfo-perl ccache libpng-dev xdg-user-dirs
           libcpp-httplib-dev libboost-dev libssl-dev libsqlite3-dev libpqxx-dev postgresql chromium
           libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
           debhelper systemd nginx openssl curl)
@@ -31,28 +31,33 @@ install_missing() {
     fi
 }
 
-# The compiler cache, when there is one: a build of sources built before, in
-# this clone or in a fresh one in another folder, takes the objects from the
-# cache. Paths are taken relative to the clone, and the build folder is left
-# out of the objects' fingerprint (the debug information then names the
-# folder of the build that filled the cache).
+# The compiler cache, once install_missing has brought it, so that the
+# first configure already goes through it: a build of sources built before,
+# in this clone or in a fresh one in another folder, takes the objects from
+# the cache. Paths are taken relative to the clone, and the build folder is
+# left out of the objects' fingerprint (the debug information then names
+# the folder of the build that filled the cache).
 CACHE_OPTIONS=()
-if command -v ccache > /dev/null; then
-    export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
-    CACHE_OPTIONS=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-
-# build NAME [cmake options...]: configures and builds into build/NAME,
-# the data files into build/NAME/run.
-build() {
-    local name=$1
-    shift
-    cmake -S . -B "build/$name" "${CACHE_OPTIONS[@]}" "$@"
-    cmake --build "build/$name" -j "$(nproc)"
+use_compiler_cache() {
+    if command -v ccache > /dev/null; then
+        export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+        CACHE_OPTIONS=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
 }
 
+# build NAME TARGET [cmake options...]: configures build/NAME and builds
+# TARGET there (all: everything), the data files into build/NAME/run.
+build() {
+    local name=$1 target=$2
+    shift 2
+    cmake -S . -B "build/$name" "${CACHE_OPTIONS[@]}" "$@"
+    cmake --build "build/$name" --target "$target" -j "$(nproc)"
+}
+
+# The game and its data alone; the test command builds the tests and
+# benchmarks in the same build, configured the same way.
 play() {
-    build release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build release vorantine -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cd build/release/run
     # A first start opens a window; an existing init.txt holds the
     # player's scores and keys and is never replaced.
@@ -84,7 +89,7 @@ run_tests_in() {
 }
 
 release_pass() {
-    build release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build release all -DCMAKE_BUILD_TYPE=RelWithDebInfo
     run_tests_in release
 }
 
@@ -94,7 +99,7 @@ release_pass() {
 # from the first pass's build when its sources are the same: the generator
 # takes minutes under the sanitizers.
 sanitize_pass() {
-    build sanitize -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON -DVT_DATA_FROM="$PWD/build/release"
+    build sanitize all -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON -DVT_DATA_FROM="$PWD/build/release"
     run_tests_in sanitize -LE once
 }
 
@@ -113,7 +118,7 @@ usage() {
 }
 
 case "${1:-}" in
-    play) install_missing; play ;;
-    test) install_missing; run_tests "${2:-}" ;;
+    play) install_missing; use_compiler_cache; play ;;
+    test) install_missing; use_compiler_cache; run_tests "${2:-}" ;;
     *) usage ;;
 esac

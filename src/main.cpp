@@ -133,7 +133,7 @@ int main(int argc, char** argv)
     if (request.video)
         return export_video_file(request.video->replay.c_str(), request.video->video.c_str(),
                                  request.scale.value_or(MIN_VIDEO_SCALE));
-    name_window_before_start(window_icon_pixmap);
+    name_window_before_start(window_icon_pixmap, {window_icon_cardinals, window_icon_cardinal_count});
     if (request.replay)
         return leaving_status(watch_replay_file(request.replay->c_str()));
     start_library();

@@ -3,7 +3,8 @@
 # its run directory (it reads the data that lies beside it) in a private X
 # server with a desktop of the size most players have, its window at twice
 # the picture's size as they see it, is taken past the press-space screen
-# to the title menu (docs/title_menu.png), then into a game on stage 1
+# to the title menu (docs/title_menu.png), its options screen
+# (docs/options.png), then into a game on stage 1
 # played with autofire and a little steering (docs/play.png, taken once the
 # first waves are in).
 #   tools/readme_screenshots.sh [BUILD_DIR]
@@ -12,6 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/release}")
 menu_picture=docs/title_menu.png
+options_picture=docs/options.png
 play_picture=docs/play.png
 # Seconds of play before the picture: the first waves are in by then.
 PLAY_SECONDS=10
@@ -72,7 +74,20 @@ convert "xwd:$work/screen.xwd" "$menu_picture"
 echo "wrote $menu_picture"
 
 # START GAME is highlighted; the menu ignores keys for a moment at first.
+# Up goes round to EXIT, then to OPTIONS.
 sleep 1
+for key in Up Up Return; do
+    press $key 0.08
+    sleep 0.5
+done
+grab
+convert "xwd:$work/screen.xwd" "$options_picture"
+echo "wrote $options_picture"
+# Back to the menu, and down round to START GAME.
+for key in Escape Down Down; do
+    press $key 0.08
+    sleep 0.5
+done
 press Return 0.08
 sleep 2
 press a 0.08

@@ -114,7 +114,7 @@ std::string with_settings(std::string_view text, std::string_view section, const
         for (size_t v = 0; v < values.size(); v++) {
             if (!found[v] && same_name(name, values[v].key)) {
                 found[v] = true;
-                replaced[i] = values[v].key + " = " + std::to_string(values[v].value);
+                replaced[i] = values[v].key + " = " + values[v].value;
                 break;
             }
         }
@@ -127,7 +127,7 @@ std::string with_settings(std::string_view text, std::string_view section, const
     const auto setting_lines = [&](std::string_view ending) {
         std::string added;
         for (const SettingValue* value : missing)
-            added += value->key + " = " + std::to_string(value->value) + std::string(ending);
+            added += value->key + " = " + value->value + std::string(ending);
         return added;
     };
 

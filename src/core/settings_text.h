@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The settings file's text is kept as the player left it; only the values
@@ -9,7 +10,10 @@
 
 struct SettingValue {
     std::string key;
-    int value;
+    std::string value;
+
+    SettingValue(std::string key_, int number) : key(std::move(key_)), value(std::to_string(number)) {}
+    SettingValue(std::string key_, std::string text) : key(std::move(key_)), value(std::move(text)) {}
 };
 
 // `text` with every key of `values` set in `section`. Each key's line is

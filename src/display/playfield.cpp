@@ -38,6 +38,10 @@ const char* caption;
 BITMAP* captioned;
 constexpr int CAPTION_X = 6;
 constexpr int CAPTION_Y = 6;
+const char* notice;
+int notice_frames;
+constexpr int NOTICE_X = 6;
+constexpr int NOTICE_Y = SCREEN_HEIGHT - 20;
 
 } // namespace
 
@@ -62,15 +66,39 @@ void set_frame_caption(const char* text)
         captioned = create_bitmap_ex(8, SCREEN_WIDTH, SCREEN_HEIGHT);
 }
 
+void show_frame_notice(const char* text, int frames)
+{
+    notice = text;
+    notice_frames = frames;
+    if (!captioned)
+        captioned = create_bitmap_ex(8, SCREEN_WIDTH, SCREEN_HEIGHT);
+}
+
 void show_frame_buffer()
 {
-    if (!caption) {
+    if (!caption && notice_frames == 0) {
         show_picture(frame_buffer);
         return;
     }
     blit(frame_buffer, captioned, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    textout_ex(captioned, font, caption, CAPTION_X, CAPTION_Y, -1, -1);
+    if (caption)
+        textout_ex(captioned, font, caption, CAPTION_X, CAPTION_Y, -1, -1);
+    if (notice_frames > 0) {
+        textout_ex(captioned, font, notice, NOTICE_X, NOTICE_Y, -1, -1);
+        notice_frames--;
+    }
     show_picture(captioned);
+}
+
+BITMAP* copy_shown_picture()
+{
+    if (!display_open())
+        return nullptr;
+    const int width = SCREEN_WIDTH * placement.scale;
+    const int height = SCREEN_HEIGHT * placement.scale;
+    BITMAP* copy = create_bitmap_ex(8, width, height);
+    blit(screen, copy, placement.left, placement.top, 0, 0, width, height);
+    return copy;
 }
 
 void show_picture(BITMAP* picture)

@@ -28,8 +28,14 @@ void show_frame_buffer();
 // A word shown over every frame without being drawn into the frame buffer,
 // whose last picture hidden frames draw over; nullptr for none.
 void set_frame_caption(const char* caption);
+// A short notice over the next `frames` frames shown, in the bottom left
+// corner, kept out of the frame buffer like the caption.
+void show_frame_notice(const char* notice, int frames);
 // Shows a 640x480 picture where the frame buffer goes.
 void show_picture(BITMAP* picture);
+// What the screen shows of the picture, at its enlarged size, as an 8-bit
+// copy to be freed; nullptr without a display.
+BITMAP* copy_shown_picture();
 // Waits for the retrace, clears the screen and shows the palette of the
 // current stage.
 void select_stage_palette();

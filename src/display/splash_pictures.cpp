@@ -23,7 +23,7 @@ constexpr int PRESS_X = 390;
 constexpr int PRESS_Y = 320;
 // The controls line lies in the open sky under the subtitle, right of the
 // ship's nose.
-constexpr int CONTROLS_CENTRE_X = 430;
+constexpr int CONTROLS_CENTRE_X = 424;
 constexpr int CONTROLS_Y = 180;
 
 // The splash fills the screen; each notice must fit on it where it goes.
@@ -55,17 +55,34 @@ void show_with_notice(BITMAP* notice, int x, int y, const std::string& line = ""
 {
     blit(splash_bitmap, display_whole, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     draw_sprite(display_whole, notice, x, y);
-    // The game's font in the picture's own white, over a shadow of its black.
-    if (!line.empty()) {
-        textout_centre_ex(display_whole, font, line.c_str(), CONTROLS_CENTRE_X + 1, CONTROLS_Y + 1,
-                          palette_extreme(false), -1);
-        textout_centre_ex(display_whole, font, line.c_str(), CONTROLS_CENTRE_X, CONTROLS_Y, palette_extreme(true),
-                          -1);
-    }
+    if (!line.empty())
+        draw_controls_line(display_whole, line, CONTROLS_CENTRE_X, CONTROLS_Y, palette_extreme(true),
+                           palette_extreme(false));
     show_frame_buffer();
 }
 
 } // namespace
+
+void draw_controls_line(BITMAP* target, const std::string& line, int centre_x, int y, int light, int shadow)
+{
+    // The font's letters stand side by side and the shadow's column would
+    // join them: two more pixels leave one clear.
+    constexpr int LETTER_SPACING = 2;
+    const auto advance = [](char c) {
+        const char text[2] = {c, 0};
+        return text_length(font, text) + LETTER_SPACING;
+    };
+    int width = -LETTER_SPACING;
+    for (const char c : line)
+        width += advance(c);
+    int x = centre_x - width / 2;
+    for (const char c : line) {
+        const char text[2] = {c, 0};
+        textout_ex(target, font, text, x + 1, y + 1, shadow, -1);
+        textout_ex(target, font, text, x, y, light, -1);
+        x += advance(c);
+    }
+}
 
 void show_splash()
 {

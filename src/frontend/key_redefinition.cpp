@@ -20,7 +20,9 @@ namespace {
 constexpr int ANSWERED_DELAY = 10;
 constexpr int REFUSED_DELAY = 7;
 
-const int refused_keys[] = {KEY_ESC, KEY_ENTER, KEY_ENTER_PAD};
+// Esc and Enter have their own meaning on every screen; F11 and F12 the
+// desktop's.
+const int refused_keys[] = {KEY_ESC, KEY_ENTER, KEY_ENTER_PAD, KEY_F11, KEY_F12};
 
 // In the order of key_settings, which is the order the prompts come in.
 const char* const prompt_texts[] = {

@@ -6,6 +6,8 @@
 #include "game/practice.h"
 #include "game/settings.h"
 
+#include <string>
+
 namespace {
 
 constexpr int STRIPE_STEP = 4;
@@ -41,7 +43,7 @@ struct Panel {
     int colour;
 };
 
-constexpr Panel menu_panel = {370, 177, 600, 380, 145};
+constexpr Panel menu_panel = {370, 177, 600, 410, 145};
 constexpr int HIGHLIGHT_TOP = 195;
 constexpr int HIGHLIGHT_HEIGHT = 19;
 constexpr int HIGHLIGHT_COLOUR = 81;
@@ -106,19 +108,31 @@ void draw_title(BITMAP* target)
     textout_ex(target, font, "          T A N D E L M O R I X", CENTRE_X, TITLE_Y, -1, -1);
 }
 
+// Each item's line: its name, and for a choice its value after a dash.
+struct ItemText {
+    const char* name;
+    std::string (*value)();
+};
+
+const ItemText item_texts[MENU_ITEM_COUNT] = {
+    {"START GAME", nullptr},
+    {"DIFFICULTY", [] { return std::string(difficulty_names[game.difficulty]); }},
+    {"STAGE", [] { return std::to_string(game.start_stage); }},
+    {"PRACTICE", [] { return std::string(practising() ? practice_boss().name : "OFF"); }},
+    {"SET  CONTROLS", nullptr},
+    {"OPTIONS", nullptr},
+    {"EXIT", nullptr},
+};
+
 void draw_menu_panel(BITMAP* target)
 {
     fill_with_band(target, menu_panel, HIGHLIGHT_TOP + ROW_SPACING * menu_selection, HIGHLIGHT_HEIGHT,
                    HIGHLIGHT_COLOUR);
-    const auto item_y = [](int item) { return FIRST_ITEM_Y + ROW_SPACING * item; };
-    textout_ex(target, font, "START GAME", ITEM_X, item_y(MENU_START_GAME), -1, -1);
-    textprintf_ex(target, font, ITEM_X, item_y(MENU_DIFFICULTY), -1, -1, "DIFFICULTY - %s",
-                  difficulty_names[game.difficulty]);
-    textprintf_ex(target, font, ITEM_X, item_y(MENU_STAGE), -1, -1, "STAGE - %i", game.start_stage);
-    textprintf_ex(target, font, ITEM_X, item_y(MENU_PRACTICE), -1, -1, "PRACTICE - %s",
-                  practising() ? practice_boss().name : "OFF");
-    textout_ex(target, font, "SET  CONTROLS", ITEM_X, item_y(MENU_SET_CONTROLS), -1, -1);
-    textout_ex(target, font, "EXIT", ITEM_X, item_y(MENU_EXIT), -1, -1);
+    for (int item = 0; item < MENU_ITEM_COUNT; item++) {
+        const ItemText& text = item_texts[item];
+        const std::string line = text.value ? std::string(text.name) + " - " + text.value() : text.name;
+        textout_ex(target, font, line.c_str(), ITEM_X, FIRST_ITEM_Y + ROW_SPACING * item, -1, -1);
+    }
 }
 
 void draw_score_panel(BITMAP* target)

@@ -1,6 +1,7 @@
 #include "frontend/menu_input.h"
 
 #include "core/game_state.h"
+#include "desktop/desktop_keys.h"
 #include "desktop/gamepad.h"
 #include "frontend/held_keys.h"
 #include "frontend/menu_state.h"
@@ -43,17 +44,20 @@ void forget_taps()
 constexpr int EASIEST = 0;
 constexpr int HARDEST = DIFFICULTY_COUNT - 1;
 
-void move_up(const MenuActions&)
+// The title menu's actions while its keys are read.
+const MenuActions* title_actions;
+
+void move_up()
 {
     menu_selection = (menu_selection + MENU_ITEM_COUNT - 1) % MENU_ITEM_COUNT;
 }
 
-void move_down(const MenuActions&)
+void move_down()
 {
     menu_selection = (menu_selection + 1) % MENU_ITEM_COUNT;
 }
 
-void press_left(const MenuActions&)
+void press_left()
 {
     if (menu_selection == MENU_STAGE && game.start_stage > FIRST_STAGE)
         game.start_stage--;
@@ -63,7 +67,7 @@ void press_left(const MenuActions&)
         game.practice_boss--;
 }
 
-void press_right(const MenuActions&)
+void press_right()
 {
     if (menu_selection == MENU_STAGE && game.start_stage < LAST_STAGE)
         game.start_stage++;
@@ -73,48 +77,50 @@ void press_right(const MenuActions&)
         game.practice_boss++;
 }
 
-void choose_item(const MenuActions& actions)
+// What each item does when chosen; items that only change with left and
+// right have none.
+void (*MenuActions::*const item_actions[MENU_ITEM_COUNT])() = {
+    &MenuActions::start_game, nullptr, nullptr, nullptr, &MenuActions::set_controls, &MenuActions::options,
+    &MenuActions::leave,
+};
+
+void choose_item()
 {
-    switch (menu_selection) {
-    case MENU_EXIT:
-        actions.leave();
-        break;
-    case MENU_SET_CONTROLS:
+    if (menu_selection == MENU_SET_CONTROLS)
         key_delay = PROMPTS_DELAY;
-        actions.set_controls();
-        key_delay = PROMPTS_DELAY;
-        break;
-    case MENU_START_GAME:
-        actions.start_game();
-        break;
-    }
-    // The game and the prompts had the keys meanwhile.
-    forget_taps();
-    key_delay = SELECT_DELAY;
+    if (void (*MenuActions::*const action)() = item_actions[menu_selection])
+        (title_actions->*action)();
+    // The game and the other screens had the keys meanwhile.
+    delay_menu_keys();
 }
 
 struct MenuControl {
     std::array<int, 3> scancodes; // unused places are 0
-    bool PadState::*pad;          // the pad's direction or button that does the same
-    void (*apply)(const MenuActions& actions);
+    bool PadState::*pad;          // the pad's direction or button that does the same, if any
+    void (*MenuMoves::*move)();
 };
 
 // In the order they are tested each frame.
 const MenuControl controls[] = {
-    {{KEY_UP, KEY_8_PAD}, &PadState::up, move_up},
-    {{KEY_DOWN, KEY_2_PAD}, &PadState::down, move_down},
-    {{KEY_LEFT, KEY_4_PAD}, &PadState::left, press_left},
-    {{KEY_RIGHT, KEY_6_PAD}, &PadState::right, press_right},
-    {{KEY_ENTER, KEY_SPACE, KEY_Z}, &PadState::fire, choose_item},
+    {{KEY_UP, KEY_8_PAD}, &PadState::up, &MenuMoves::up},
+    {{KEY_DOWN, KEY_2_PAD}, &PadState::down, &MenuMoves::down},
+    {{KEY_LEFT, KEY_4_PAD}, &PadState::left, &MenuMoves::left},
+    {{KEY_RIGHT, KEY_6_PAD}, &PadState::right, &MenuMoves::right},
+    {{KEY_ENTER, KEY_SPACE, KEY_Z}, &PadState::fire, &MenuMoves::choose},
+    {{KEY_ESC}, nullptr, &MenuMoves::back},
 };
 
 bool held(const MenuControl& control, const PadState& pad)
 {
+    // Alt+Enter switches the full screen and chooses nothing.
+    const bool alt = key[KEY_ALT] || key[KEY_ALTGR];
     for (int scancode : control.scancodes)
-        if (scancode != 0 && (key[scancode] || tapped[scancode]))
+        if (scancode != 0 && !(alt && scancode == KEY_ENTER) && (key[scancode] || tapped[scancode]))
             return true;
-    return pad.*control.pad;
+    return control.pad && pad.*control.pad;
 }
+
+const MenuMoves title_moves = {move_up, move_down, press_left, press_right, choose_item, nullptr};
 
 } // namespace
 
@@ -123,10 +129,16 @@ void note_menu_taps()
     LOCK_FUNCTION(note_tap);
     LOCK_VARIABLE(tapped);
     forget_taps();
-    keyboard_lowlevel_callback = note_tap;
+    listen_to_keys(note_tap);
 }
 
 void read_menu_keys(const MenuActions& actions)
+{
+    title_actions = &actions;
+    read_menu_moves(title_moves);
+}
+
+void read_menu_moves(const MenuMoves& moves)
 {
     const PadState pad = read_pad();
     if (!any_key_held() && !pad.any())
@@ -136,10 +148,16 @@ void read_menu_keys(const MenuActions& actions)
         return;
     }
     for (const MenuControl& control : controls) {
-        if (held(control, pad)) {
+        if (held(control, pad) && moves.*control.move) {
             key_delay = REPEAT_DELAY;
-            control.apply(actions);
+            (moves.*control.move)();
         }
     }
     forget_taps();
+}
+
+void delay_menu_keys()
+{
+    forget_taps();
+    key_delay = SELECT_DELAY;
 }

@@ -9,6 +9,7 @@ enum MenuItem {
     MENU_STAGE,
     MENU_PRACTICE,
     MENU_SET_CONTROLS,
+    MENU_OPTIONS,
     MENU_EXIT,
     MENU_ITEM_COUNT
 };

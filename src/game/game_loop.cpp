@@ -2,17 +2,22 @@
 
 #include "core/game_state.h"
 #include "game/pause.h"
+#include "desktop/desktop_keys.h"
 #include "desktop/window_events.h"
+#include "game/display_switch.h"
 #include "game/last_game.h"
 #include "game/new_game.h"
 #include "game/play_step.h"
 #include "game/practice.h"
 #include "game/replay_recorder.h"
 #include "game/replay_start.h"
+#include "game/screenshots.h"
 #include "game/score_sending.h"
 #include "game/settings.h"
 #include "player/control_source.h"
 #include "game/beam_loops.h"
+#include "game/game_speed.h"
+#include "display/playfield.h"
 
 #include <allegro.h>
 
@@ -20,6 +25,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -55,14 +61,25 @@ void logic_tick()
 }
 END_OF_FUNCTION(logic_tick)
 
+void pace_ticks(int percent)
+{
+    install_int_ex(logic_tick, BPS_TO_TIMER(ticks_per_second_at(percent)));
+}
+
 namespace {
 
 // Posts left over from ticks taken without sleeping only make the loop
-// look once more.
+// look once more. The full-screen and picture keys act here, between two ticks of
+// whatever runs, so nothing of a tick sees the display change; ticks that
+// come meanwhile wait as any backlog does.
 void wait_for_pending_tick()
 {
     while (pending_ticks == 0)
         sem_wait(&tick_signal.semaphore);
+    if (take_full_screen_toggle())
+        toggle_full_screen();
+    if (take_screenshot_request())
+        take_screenshot();
 }
 
 // The game being played, kept as it goes.
@@ -106,6 +123,8 @@ void set_up_game_from_menu()
 {
     game.stage = practising() ? practice_boss().stage : game.start_stage;
     forget_pending_ticks();
+    // A pause key pressed on the menu is no pause of the game.
+    forget_key_presses();
     new_game();
     if (practising())
         set_up_practice();
@@ -114,9 +133,15 @@ void set_up_game_from_menu()
 void play_new_game()
 {
     ReplayRecorder recorder(replay_start_now());
+    // Only play is slowed: the menu around it keeps its own pace.
+    const std::string assist = assist_label(game_speed);
+    set_frame_caption(assist.empty() ? nullptr : assist.c_str());
+    pace_ticks(game_speed);
     set_up_game_from_menu();
     recorder.set_up_done();
     run_game(recorder);
+    pace_ticks(FULL_SPEED);
+    set_frame_caption(nullptr);
     record_high_score();
 }
 
@@ -163,8 +188,9 @@ void run_game(ReplayRecorder& recorder)
 
 void record_high_score()
 {
-    // A fight begun at the boss, armed, is no match for a whole game.
-    if (practising())
+    // A fight begun at the boss, armed, is no match for a whole game, nor
+    // one played at a gentler pace.
+    if (practising() || game_speed != FULL_SPEED)
         return;
     if (game.score > game.high_scores[game.difficulty]) {
         game.high_scores[game.difficulty] = game.score;

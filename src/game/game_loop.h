@@ -2,8 +2,10 @@
 
 class ReplayRecorder;
 
-// The 25 ms timer callback: one more tick to run.
+// The timer callback: one more tick to run.
 void logic_tick();
+// Sets the timer's rate: `percent` of the game's 40 ticks a second.
+void pace_ticks(int percent);
 // Waits for the next timer tick and takes it.
 void wait_for_next_tick();
 // Waits for the next timer tick and forgets every tick that piled up
@@ -24,5 +26,5 @@ void play_new_game();
 // Runs the game just set up from its first tick to its end, recording it.
 void run_game(ReplayRecorder& recorder);
 // After a game: a score above the difficulty's record replaces it and is
-// written to the settings; a practice game's never does.
+// written to the settings; a practice or assisted game's never does.
 void record_high_score();

@@ -2,9 +2,11 @@
 
 #include "core/world.h"
 #include "desktop/desktop_controls.h"
+#include "desktop/desktop_keys.h"
 #include "desktop/gamepad.h"
 #include "desktop/window_events.h"
 #include "display/playfield.h"
+#include "game/display_switch.h"
 #include "game/game_loop.h"
 #include "sound/sample_output.h"
 
@@ -16,13 +18,15 @@ constexpr int BAR_COLOUR = 1; // the darkest base colour, so the text stands out
 constexpr int TEXT_Y = PLAYFIELD_HEIGHT / 2 - 4;
 
 // A press, not a hold: the key that paused must be let go before it can
-// resume, and the one that resumed before it pauses again.
+// resume, and the one that resumed before it pauses again. A tap let go
+// within a tick counts too, from the keyboard's callback.
 bool pause_was_held = false;
 
 bool pause_pressed()
 {
+    const bool tapped = take_key_press(desktop_controls.key_pause);
     const bool held = key[desktop_controls.key_pause] || pad_pause_held();
-    const bool pressed = held && !pause_was_held;
+    const bool pressed = (held && !pause_was_held) || tapped;
     pause_was_held = held;
     return pressed;
 }
@@ -61,13 +65,15 @@ bool hold_pause()
     BITMAP* picture = create_bitmap_ex(8, SCREEN_WIDTH, SCREEN_HEIGHT);
     draw_paused_picture(picture);
     show_picture(picture);
-    destroy_bitmap(picture);
     silence_samples(true);
     PauseTick tick = PauseTick::HOLD;
     while (tick == PauseTick::HOLD) {
         wait_for_tick_dropping_backlog();
+        if (take_display_switch())
+            show_picture(picture);
         tick = pause_tick();
     }
+    destroy_bitmap(picture);
     silence_samples(false);
     // The paused time is no backlog to catch up on.
     forget_pending_ticks();

@@ -338,6 +338,7 @@ std::string encode_replay(const Replay& replay)
     out.u8(s.practice_boss);
     out.u8(s.music);
     out.u8(s.effects);
+    out.u8(s.speed);
     write_carried(out, s.carried);
     write_scenario(out, s.scenario);
     out.u8(static_cast<uint32_t>(replay.ending));
@@ -377,6 +378,7 @@ ReplayReading decode_replay(std::string_view bytes, std::string_view version)
     s.practice_boss = static_cast<int>(in.u8());
     const uint32_t music = in.u8();
     const uint32_t effects = in.u8();
+    s.speed = static_cast<int>(in.u8());
     s.music = music != 0;
     s.effects = effects != 0;
     s.carried = read_carried(in);
@@ -450,6 +452,8 @@ ReplayReading decode_replay(std::string_view bytes, std::string_view version)
                        "\" of the game; this is version \"" + std::string(version) + "\"");
     if (music > 1 || effects > 1)
         return refused("it is damaged: its sound flags are not flags");
+    if (!offered_game_speed(s.speed))
+        return refused("it is damaged: its speed is " + std::to_string(s.speed) + "%, which the game never offers");
     if (std::optional<std::string> problem = out_of_bounds(replay, ending))
         return refused(*problem);
     if (std::optional<std::string> problem = scenario_out_of_bounds(scenario))

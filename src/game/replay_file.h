@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "core/player_state.h"
 #include "core/random.h"
+#include "game/game_speed.h"
 #include "game/scenario.h"
 #include "player/held_actions.h"
 #include "sound/ambience_tables.h"
@@ -23,7 +24,8 @@
 //   "VTRP", format version (u16), the game's version (u8 length, then text)
 //   seed (u32), the random generator's state (32 x u32), difficulty,
 //   start stage, practice boss (u8 each; 0: an ordinary game),
-//   music, effects (u8 each)
+//   music, effects (u8 each), speed (u8: percent of the full tick rate;
+//   from format 5)
 //   carried over: side, tick counter (u8 each), three high scores (i32),
 //   eight key scancodes (u8), four track volumes and four transpositions
 //   (i32), small grid scroll and the two sways (i32)
@@ -35,7 +37,7 @@
 //   the state checksums (u64), as many as the ticks call for
 //   CRC-32 of everything before it (u32)
 
-constexpr int REPLAY_FORMAT_VERSION = 4;
+constexpr int REPLAY_FORMAT_VERSION = 5;
 // The state checksum is kept after the new game's set-up, after every 50th
 // tick and after the last tick.
 constexpr int REPLAY_CHECKSUM_INTERVAL = 50;
@@ -43,7 +45,7 @@ constexpr int REPLAY_CHECKSUM_INTERVAL = 50;
 // hours of 40 ticks a second); its file, with the keys changing on every
 // tick, stays below the largest file. A file is read whole: anything larger
 // is refused before it is read.
-constexpr uint32_t MAX_REPLAY_TICKS = 24 * 60 * 60 * 40;
+constexpr uint32_t MAX_REPLAY_TICKS = 24 * 60 * 60 * TICKS_PER_SECOND;
 constexpr uint64_t MAX_REPLAY_FILE_BYTES = 16u << 20;
 constexpr uint32_t MAX_REPLAY_SPAWNS = 1000;
 // Far beyond what the music makes, for the two values that are only carried.
@@ -79,6 +81,9 @@ struct ReplayStart {
     // Whether the music sequencer and the effects ran (see sound_init.h).
     bool music = false;
     bool effects = false;
+    // The wall-clock pace it was played at (see game_speed.h): the viewer
+    // plays it so, and an assisted game ranks nowhere.
+    int speed = FULL_SPEED;
     CarriedOver carried;
     // Only the simulator's runs have one.
     Scenario scenario;

@@ -79,6 +79,7 @@ ReplayStart replay_start_now()
     start.practice_boss = game.practice_boss;
     start.music = music_runs();
     start.effects = effects_run();
+    start.speed = game_speed;
     start.carried = carried_over_now();
     return start;
 }

@@ -1,9 +1,12 @@
 #include "game/replay_viewing.h"
 
+#include "core/message_box.h"
 #include "desktop/window_events.h"
 #include "display/playfield.h"
 #include "display/splash_pictures.h"
+#include "game/display_switch.h"
 #include "game/game_loop.h"
+#include "game/game_speed.h"
 #include "game/game_version.h"
 #include "game/replay_playback.h"
 #include "game/replay_viewer_keys.h"
@@ -20,6 +23,15 @@ namespace {
 
 constexpr const char* REPLAY_CAPTION = "REPLAY";
 
+// A replay opened from a file manager has no terminal to tell: the box
+// says it too.
+int refuse_in_a_box(const char* path, const std::string& problem)
+{
+    const std::string message = "The game cannot play the replay\n" + std::string(path) + "\n" + problem;
+    show_message_box(message.c_str());
+    return refuse_replay(path, problem);
+}
+
 // Plays up to `count` ticks; a move to the next stage ends the burst, as
 // the game waited for a fresh tick after one.
 void play_ticks(ReplayPlayback& playback, int count)
@@ -34,16 +46,24 @@ std::optional<std::string> watch(const Replay& replay)
 {
     ReplayPlayback playback(replay);
     ReplayViewerKeys viewer;
-    set_frame_caption(REPLAY_CAPTION);
+    const std::string assist = assist_label(replay.start.speed);
+    const std::string caption = assist.empty() ? REPLAY_CAPTION : std::string(REPLAY_CAPTION) + "  " + assist;
+    set_frame_caption(caption.c_str());
+    // At the pace it was played at, as its player saw it.
+    pace_ticks(replay.start.speed);
     while (!playback.finished()) {
         const bool was_paused = viewer.paused;
         play_ticks(playback, viewer_ticks(viewer, key[KEY_SPACE], key[KEY_RIGHT], key[KEY_STOP]));
         if (viewer.paused != was_paused)
             silence_samples(viewer.paused);
         wait_for_tick_dropping_backlog();
+        // Paused, the viewer shows no new frame by itself.
+        if (take_display_switch())
+            show_frame_buffer();
         if (key[KEY_ESC] || close_requested())
             break;
     }
+    pace_ticks(FULL_SPEED);
     set_frame_caption(nullptr);
     silence_samples(false);
     stop_beam_loops();
@@ -62,7 +82,7 @@ int watch_replay_file(const char* path)
 {
     const ReplayReading reading = read_replay_file(path, game_version);
     if (!reading.replay)
-        return refuse_replay(path, reading.problem);
+        return refuse_in_a_box(path, reading.problem);
     start_library();
     init_game();
     release_splash();
@@ -70,5 +90,5 @@ int watch_replay_file(const char* path)
     if (!divergence)
         return 0;
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-    return refuse_replay(path, *divergence);
+    return refuse_in_a_box(path, *divergence);
 }

@@ -44,7 +44,8 @@ std::unique_ptr<Sending> sending;
 
 bool score_wanted(const Replay& replay, const std::string& server)
 {
-    return !server.empty() && replay.start.practice_boss == NO_PRACTICE && replay.ending != GameEnding::LEFT;
+    return !server.empty() && replay.start.practice_boss == NO_PRACTICE && replay.start.speed == FULL_SPEED &&
+           replay.ending != GameEnding::LEFT;
 }
 
 void send_score(const Replay& replay)

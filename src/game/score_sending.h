@@ -8,7 +8,8 @@
 // Finished games go to the score server the settings name, if any.
 
 // Whether a game goes: a server is set and the game is a whole one played
-// to its end. A practice game ranks nowhere, and leaving forfeits the score.
+// to its end at full speed. A practice or assisted game ranks nowhere, and
+// leaving forfeits the score.
 bool score_wanted(const Replay& replay, const std::string& server);
 // At a game's end: starts sending its replay and returns at once. When the
 // game is not wanted nothing is made, no thread and no socket.

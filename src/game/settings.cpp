@@ -9,12 +9,14 @@
 #include "desktop/desktop_controls.h"
 #include "display/window_mode.h"
 #include "display/retrace.h"
+#include "game/game_speed.h"
 
 #include <allegro.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +53,8 @@ constexpr uint64_t MAX_SETTINGS_BYTES = 1u << 20;
 // a save that failed is made good by the next one.
 bool high_score_changed[DIFFICULTY_COUNT];
 bool bindings_changed;
+// The options screen's settings, by key, as they are to be written.
+std::map<std::string, std::string> options_changed;
 bool last_save_failed;
 
 // Another copy of the game may have saved a higher record since this one
@@ -70,6 +74,8 @@ std::vector<SettingValue> changed_settings(const std::string& file_text)
     if (bindings_changed)
         for (const KeySetting& setting : key_settings)
             values.push_back({setting.name, *setting.binding});
+    for (const auto& [key, value] : options_changed)
+        values.push_back({key, value});
     return values;
 }
 
@@ -108,6 +114,7 @@ void use_settings_file(const char* path)
     for (bool& changed : high_score_changed)
         changed = false;
     bindings_changed = false;
+    options_changed.clear();
     last_save_failed = false;
 }
 
@@ -125,6 +132,8 @@ int read_game_settings()
     frame_pacing.vsync = get_config_int(SETTINGS_SECTION, "vsync", 0);
     for (int d = 0; d < DIFFICULTY_COUNT; d++)
         game.high_scores[d] = get_config_int(SETTINGS_SECTION, high_score_keys[d], DEFAULT_HIGH_SCORE);
+    const int speed = get_config_int(SETTINGS_SECTION, "GameSpeed", FULL_SPEED);
+    game_speed = offered_game_speed(speed) ? speed : FULL_SPEED;
     seed_random(static_cast<unsigned>(seed));
     return get_config_int(SETTINGS_SECTION, "Windowed", 0);
 }
@@ -181,6 +190,22 @@ void save_key_bindings()
 void save_high_score(int difficulty)
 {
     high_score_changed[difficulty] = true;
+    save_settings();
+}
+
+void change_setting(const char* key, int value)
+{
+    change_setting(key, std::to_string(value));
+}
+
+void change_setting(const char* key, const std::string& value)
+{
+    set_config_string(SETTINGS_SECTION, key, value.c_str());
+    options_changed[key] = value;
+}
+
+void save_changed_settings()
+{
     save_settings();
 }
 

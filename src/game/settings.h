@@ -31,8 +31,8 @@ void use_settings_file(const char* path);
 // settings file is chosen.
 std::string path_beside_settings(const char* file_name);
 
-// Reads "Seed", "vsync" and the three high scores, seeds the random
-// generator, and returns the "Windowed" setting.
+// Reads "Seed", "vsync", "GameSpeed" and the three high scores, seeds the
+// random generator, and returns the "Windowed" setting.
 int read_game_settings();
 // "WindowScale": 0 chooses the largest factor that fits the desktop.
 int read_window_scale();
@@ -54,6 +54,11 @@ void read_key_bindings();
 // leaves the file as it was and says why on standard error.
 void save_key_bindings();
 void save_high_score(int difficulty);
+// A setting the options screen changed: the game reads it so from now on,
+// and the next save writes it.
+void change_setting(const char* key, int value);
+void change_setting(const char* key, const std::string& value);
+void save_changed_settings();
 // Tries once more when the last save failed; for the way out of the game.
 void save_settings_if_unsaved();
 // Whether the file lacks a setting the game changed: the last save failed.

@@ -4,6 +4,7 @@
 #include "core/fatal_error.h"
 #include "core/game_state.h"
 #include "core/player_state.h"
+#include "desktop/desktop_keys.h"
 #include "desktop/display_loss.h"
 #include "desktop/display_reason.h"
 #include "desktop/gamepad.h"
@@ -14,6 +15,7 @@
 #include "display/playfield.h"
 #include "game/game_folders.h"
 #include "game/game_loop.h"
+#include "game/game_speed.h"
 #include "game/prepare_graphics.h"
 #include "game/settings.h"
 #include "sound/sound_init.h"
@@ -26,7 +28,6 @@
 
 namespace {
 
-constexpr int LOGIC_TICK_MS = 25;
 constexpr int COLOUR_DEPTH = 8;
 // Half the period at which the library handles window events.
 constexpr unsigned long BACKGROUND_TIMER_SLACK_NS = 5'000'000;
@@ -46,12 +47,12 @@ void start_library()
     const bool started = allegro_init() == 0;
     prctl(PR_SET_TIMERSLACK, timer_slack);
     if (!started)
-        fatal_error("Failed to initialise Allegro! This isn't going to work, sorry.\n"
-                    "vorantine: cannot open a window: %s",
+        fatal_error("vorantine: cannot open a window: %s",
                     no_display_reason(std::getenv("DISPLAY")).c_str());
     title_window();
     use_game_folders();
     install_keyboard();
+    watch_desktop_keys();
     install_timer();
     // Ctrl+Alt+End must not end the game, and the keyboard lights are ours.
     three_finger_flag = 0;
@@ -61,12 +62,13 @@ void start_library()
 void init_game()
 {
     LOCK_FUNCTION(logic_tick);
-    install_int(logic_tick, LOGIC_TICK_MS);
+    pace_ticks(FULL_SPEED);
     set_color_depth(COLOUR_DEPTH);
 
     const int windowed = read_game_settings();
     if (!open_game_display(windowed != 0, read_window_scale()))
         fatal_error("Unable to set 640x480 display mode\n%s\n", allegro_error);
+    mark_window();
     watch_window_events();
     watch_display_loss();
     start_gamepad();

@@ -1,6 +1,7 @@
 #include "sound/effects.h"
 
 #include "core/world.h"
+#include "sound/ambience.h"
 #include "sound/sample_output.h"
 #include "sound/sound_init.h"
 
@@ -53,4 +54,15 @@ void play_effect_volume(int side, int effect, int frequency, int volume, int x)
         return;
     sample_output.send({SampleAction::PLAY, effect_samples[effect], effect_volume * volume / MAX_SOUND_VOLUME,
                         effect_pan(side, x), frequency, false});
+}
+
+void play_volume_check(bool music)
+{
+    constexpr int RECORDED_RATE = 1000;
+    if (!sound_enabled)
+        return;
+    const int volume = music ? music_volume : effect_volume;
+    SAMPLE* const sample = music ? ambience_samples[0] : effect_samples[SND_BLIP];
+    sample_output.send(
+        {SampleAction::PLAY, sample, FULL_EFFECT_VOLUME * volume / MAX_SOUND_VOLUME, CENTRE_PAN, RECORDED_RATE, false});
 }

@@ -45,3 +45,6 @@ constexpr int CENTRE_PAN = 127;
 void play_effect(int side, int effect, int frequency, int x);
 // The same with a volume 0..255, scaled by the effect volume setting.
 void play_effect_volume(int side, int effect, int frequency, int volume, int x);
+// One sound of the music's or of the effects at their volume now, so a
+// player who sets it hears it at once.
+void play_volume_check(bool music);

@@ -8,12 +8,16 @@
 #include "display/palette.h"
 #include "frontend/menu_state.h"
 
+#include <png.h>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +58,19 @@ bool same_picture(const Screenshot& a, const Screenshot& b)
     return true;
 }
 
+// The `width` x `height` part of a grab at (left, top), read every
+// `scale`th pixel: the game's picture out of a window or a full screen.
+Screenshot part_of(const Screenshot& shot, int left, int top, int scale)
+{
+    Screenshot part;
+    part.width = 640;
+    part.height = 480;
+    for (int y = 0; y < part.height; y++)
+        for (int x = 0; x < part.width; x++)
+            part.pixels.push_back(shot.at(left + x * scale, top + y * scale));
+    return part;
+}
+
 // A desktop of the size most players have.
 class DesktopWindow : public GameSession {
 protected:
@@ -75,7 +92,7 @@ TEST_F(DesktopWindow, TheWindowIsThePictureEnlargedAsWindowScaleSays)
     const std::pair<const char*, const char*> cases[] = {
         {"", "1280x960"}, // automatic: the largest factor that fits 1920x1080 with a frame
         {"WindowScale = 1\n", "640x480"},
-        {"WindowScale = 3\n", "1920x1440"},
+        {"WindowScale = 3\n", "1280x960"}, // 1920x1440 would leave the desktop: lowered to what fits
     };
     for (const auto& [setting, size] : cases) {
         write_settings(setting);
@@ -124,29 +141,147 @@ TEST_F(DesktopWindow, DocksKnowTheWindowByTheGamesNameClassAndBadge)
     start_game();
     const std::string window = game_window();
     ASSERT_FALSE(window.empty());
-    const char* const expected[] = {
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    const std::string machine = std::string("WM_CLIENT_MACHINE(STRING) = \"") + host + "\"";
+    // The old hints, and what GNOME and KDE read instead: the badge in four
+    // sizes, the process and the machine.
+    const std::string expected[] = {
         "WM_NAME(STRING) = \"Vorantine Tandelmorix\"",
         "WM_CLASS(STRING) = \"vorantine\", \"Vorantine\"",
         "bitmap id # to use for icon",
+        "Icon (16 x 16)",
+        "Icon (32 x 32)",
+        "Icon (48 x 48)",
+        "Icon (64 x 64)",
+        "_NET_WM_PID(CARDINAL) = ",
+        machine,
     };
     // The library names the window and gives it its badge just after
     // making it.
     std::string properties;
     const auto deadline = std::chrono::steady_clock::now() + 15s;
     do {
-        properties = run_x_tool({"xprop", "-id", window, "WM_NAME", "WM_CLASS", "WM_HINTS"});
-        if (std::ranges::all_of(expected, [&](const char* line) { return properties.find(line) != std::string::npos; }))
+        properties = run_x_tool(
+            {"xprop", "-id", window, "WM_NAME", "WM_CLASS", "WM_HINTS", "_NET_WM_ICON", "_NET_WM_PID", "WM_CLIENT_MACHINE"});
+        if (std::ranges::all_of(expected, [&](const std::string& line) { return properties.find(line) != std::string::npos; }))
             break;
         std::this_thread::sleep_for(100ms);
     } while (std::chrono::steady_clock::now() < deadline);
-    for (const char* line : expected)
-        EXPECT_NE(properties.find(line), std::string::npos) << properties;
+    for (const std::string& line : expected)
+        EXPECT_NE(properties.find(line), std::string::npos) << line;
     EXPECT_NE(properties.find("bitmap id # of mask for icon"), std::string::npos) << properties;
+}
+
+// A tap shorter than a tick passes the press-space screen and pauses; F11
+// and Alt+Enter switch to the full screen and back while paused, showing
+// the same picture, and the game goes on as if nothing happened: its
+// replay verifies.
+TEST_F(DesktopWindow, TapsPassThePressSpaceScreenAndPauseAndF11GoesToTheFullScreenAndBack)
+{
+    write_settings("WindowScale = 1\n");
+    // Without a window manager the keys go to the window under the pointer.
+    run_x_tool({"xdotool", "mousemove", "100", "100"});
+    start_game();
+    ASSERT_TRUE(wait_for_screen(showing_press_space_screen));
+    run_x_tool({"xdotool", "key", "space"});
+    ASSERT_TRUE(wait_for_screen(
+        [](const Screenshot& shot) { return showing_menu_on(shot, stage_one_palette(), MENU_START_GAME); }, 5s));
+    ASSERT_TRUE(press_until("Return", showing_stage_one));
+    run_x_tool({"xdotool", "key", "p"});
+    ASSERT_TRUE(wait_for_screen(showing_paused, 5s)) << "a tap of P pauses";
+    const Screenshot paused = part_of(screenshot(), 0, 0, 1);
+
+    run_x_tool({"xdotool", "key", "F11"});
+    EXPECT_TRUE(wait_for_screen(
+        [&](const Screenshot& shot) { return same_picture(part_of(shot, (1920 - 1280) / 2, (1080 - 960) / 2, 2), paused); },
+        10s))
+        << "the paused picture, twice its size in the full screen";
+    run_x_tool({"xdotool", "mousemove", "100", "100"});
+    run_x_tool({"xdotool", "key", "alt+Return"});
+    EXPECT_TRUE(wait_for_screen(
+        [&](const Screenshot& shot) { return same_picture(part_of(shot, 0, 0, 1), paused); }, 10s))
+        << "the paused picture in the window again";
+
+    run_x_tool({"xdotool", "key", "p"});
+    EXPECT_TRUE(wait_for_screen([&](const Screenshot& shot) { return !showing_paused(shot); }, 5s));
+    press("Escape", 100);
+    const std::filesystem::path replay = run_directory() / "last_game.vtr";
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!std::filesystem::exists(replay) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(100ms);
+    const std::string check = run_and_capture(
+        {"sh", "-c", std::string("'") + build_paths::simulator + "' --replay '" + replay.string() + "' >/dev/null 2>&1; echo $?"},
+        {});
+    EXPECT_EQ(check, "0\n") << "the replay of a game switched to the full screen and back";
 }
 
 // The 640x480 desktop of the other end-to-end tests: the window is the
 // picture itself, so the screens are read where they always are.
 class DesktopClose : public GameSession {};
+
+// The PNG's pixels, row by row; empty when it cannot be read.
+Screenshot read_png(const std::filesystem::path& path)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    Screenshot picture;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return picture;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr))
+        return picture;
+    picture.width = static_cast<int>(image.width);
+    picture.height = static_cast<int>(image.height);
+    for (size_t i = 0; i + 2 < bytes.size(); i += 3)
+        picture.pixels.push_back({bytes[i], bytes[i + 1], bytes[i + 2]});
+    return picture;
+}
+
+// F12 saves the picture the window shows into the player's pictures
+// folder, ~/Pictures where xdg-user-dir names none, and a shown frame
+// says so; the key is no key of the game's.
+TEST_F(DesktopClose, F12SavesTheShownPictureAsAPngInThePicturesFolder)
+{
+    const std::filesystem::path home = work_directory() / "home";
+    std::filesystem::create_directories(home);
+    start_program({(run_directory() / "vorantine").string()}, run_directory(), {"HOME=" + home.string()});
+    ASSERT_TRUE(wait_for_screen(showing_press_space_screen));
+    const Screenshot shown = screenshot();
+    run_x_tool({"xdotool", "key", "F12"});
+    const std::filesystem::path folder = home / "Pictures" / "Vorantine Tandelmorix";
+    const auto pictures = [&] {
+        std::vector<std::filesystem::path> found;
+        if (std::filesystem::is_directory(folder))
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                if (entry.path().extension() == ".png")
+                    found.push_back(entry.path());
+        return found;
+    };
+    const auto wait_for_pictures = [&](size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (pictures().size() < count && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(100ms);
+        return pictures().size();
+    };
+    ASSERT_EQ(wait_for_pictures(1), 1u);
+    const Screenshot saved = read_png(pictures().front());
+    ASSERT_EQ(saved.width, 640);
+    ASSERT_EQ(saved.height, 480);
+    int differing = 0;
+    for (size_t i = 0; i < saved.pixels.size(); i++)
+        differing += !close_to(shown.pixels[i], saved.pixels[i].r, saved.pixels[i].g, saved.pixels[i].b, 1);
+    EXPECT_EQ(differing, 0) << "pixels unlike the screen's";
+
+    // On the menu, which shows a frame every tick, the notice comes.
+    PALETTE palette;
+    compute_stage_palette(1, palette);
+    ASSERT_TRUE(press_until("space", [&](const Screenshot& shot) { return showing_menu_on(shot, palette, MENU_START_GAME); }));
+    run_x_tool({"xdotool", "key", "F12"});
+    EXPECT_EQ(wait_for_pictures(2), 2u);
+    EXPECT_TRUE(wait_for_screen([&](const Screenshot& shot) { return shows_text(shot, palette, {"PICTURE SAVED", 6, 460}); }, 5s));
+}
 
 TEST_F(DesktopClose, TheCloseButtonLeavesThePressSpaceScreenAndTheMenuWithStatusZero)
 {

@@ -5,6 +5,9 @@
 
 #include "core/data_files.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 constexpr double MOSTLY = 0.9;
@@ -77,7 +80,7 @@ bool showing_menu_on(const Screenshot& shot, const RGB* palette, int selection)
     const Probe probes[] = {
         {320, 20, 13},           // centre stripe
         {375, 177, 145},         // menu panel, top and bottom rows
-        {375, 380, 145},
+        {375, 410, 145},
         {375, bar_top - 2, 0},   // gap above the highlight bar
         {375, bar_top + 10, 81}, // highlight bar
         {55, 210, 97},           // high-score header
@@ -102,11 +105,19 @@ bool shows_text(const Screenshot& shot, const RGB* palette, const ScreenText& li
     FONT* const font_of_game = game_font();
     if (!font_of_game)
         return false;
-    const int width = text_length(font_of_game, line.text);
+    const std::string text = line.text;
+    const auto advance = [&](char c) { return text_length(font_of_game, std::string(1, c).c_str()) + line.letter_spacing; };
+    int width = -line.letter_spacing;
+    for (const char c : text)
+        width += advance(c);
     const int height = text_height(font_of_game);
-    BITMAP* const lettering = create_bitmap(width, height);
+    BITMAP* const lettering = create_bitmap(std::max(width, 1), height);
     clear_bitmap(lettering);
-    textout_ex(lettering, font_of_game, line.text, 0, 0, line.colour, -1);
+    int letter_x = 0;
+    for (const char c : text) {
+        textout_ex(lettering, font_of_game, std::string(1, c).c_str(), letter_x, 0, line.colour, -1);
+        letter_x += advance(c);
+    }
 
     const int left = left_edge(line, width);
     bool all_shown = true;

@@ -31,6 +31,8 @@ struct ScreenText {
     // The one palette entry the lettering is drawn in, or -1 for the font's
     // own colours.
     int colour = -1;
+    // Pixels added between letters, as the controls line has them.
+    int letter_spacing = 0;
 };
 
 // Whether every inked pixel of `line`, drawn in the game's font and read

@@ -49,9 +49,15 @@ int start_x_server(Subprocess& server, const std::string& geometry)
 }
 
 const char* const fake_message_box = R"(#!/bin/sh
-# Records the message (the last argument) and answers as if OK was pressed.
-for message; do :; done
-printf '%s\n' "$message" >> "$(dirname "$0")/../messages.log"
+# Records the message (the last argument) and the box's title, and answers
+# as if OK was pressed.
+title=
+while [ $# -gt 1 ]; do
+    [ "$1" = -title ] && title=$2
+    shift
+done
+printf '%s\n' "$1" >> "$(dirname "$0")/../messages.log"
+printf '%s\n' "$title" >> "$(dirname "$0")/../titles.log"
 exit 101
 )";
 
@@ -263,6 +269,14 @@ void GameSession::destroy_game_window(const std::string& window)
 std::string GameSession::messages()
 {
     std::ifstream log(work_dir_ / "messages.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    return text.str();
+}
+
+std::string GameSession::message_titles()
+{
+    std::ifstream log(work_dir_ / "titles.log");
     std::stringstream text;
     text << log.rdbuf();
     return text.str();

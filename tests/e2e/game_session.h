@@ -66,6 +66,8 @@ protected:
     bool wait_for_screen(const std::function<bool(const Screenshot&)>& seen,
                          std::chrono::milliseconds timeout = std::chrono::seconds(15));
     std::string messages();
+    // The title of each box, a line each.
+    std::string message_titles();
     std::filesystem::path run_directory() const { return run_dir_; }
     // A private folder the test may use; the session removes it at the end.
     std::filesystem::path work_directory() const { return work_dir_; }

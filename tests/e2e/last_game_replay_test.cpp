@@ -52,6 +52,21 @@ protected:
         return false;
     }
 
+    struct Watched {
+        std::string output;
+        double seconds;
+    };
+    // The kept game played again in the window, once the game that kept it
+    // is gone: what it printed and how long it took.
+    Watched watch_last_game()
+    {
+        signal_game(SIGTERM);
+        wait_for_game_exit(5s);
+        const auto started = Clock::now();
+        std::string output = run_game_to_end({"--replay", "last_game.vtr"});
+        return {std::move(output), std::chrono::duration<double>(Clock::now() - started).count()};
+    }
+
     // The simulator's check of a replay: its JSON line and "status N".
     std::string check_with_simulator(const std::string& replay)
     {
@@ -79,14 +94,36 @@ TEST_F(LastGameReplay, AGameLeftWithEscIsKeptChecksOutAndPlaysAgainInTheWindow)
     EXPECT_GT(ticks, 100) << checked;
     EXPECT_EQ(json_field(checked, "ending"), "\"left\"") << checked;
 
-    signal_game(SIGTERM);
-    wait_for_game_exit(5s);
-    const auto started = Clock::now();
-    const std::string watched = run_game_to_end({"--replay", "last_game.vtr"});
-    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-    EXPECT_EQ(status_of(watched), 0) << watched;
+    const Watched watched = watch_last_game();
+    EXPECT_EQ(status_of(watched.output), 0) << watched.output;
     // At the game's pace, not as fast as it can.
-    EXPECT_GT(seconds, 0.9 * ticks / TICKS_PER_SECOND) << watched;
+    EXPECT_GT(watched.seconds, 0.9 * ticks / TICKS_PER_SECOND) << watched.output;
+}
+
+// The speed assist slows the clock alone: the kept game verifies as any
+// game does, its ticks came at 70% of the full rate, and the viewer plays
+// it at that pace.
+TEST_F(LastGameReplay, AnAssistedGameRunsAtItsSpeedAndItsReplayVerifies)
+{
+    constexpr double ASSISTED_TICKS_PER_SECOND = 0.7 * TICKS_PER_SECOND;
+    write_settings("GameSpeed = 70");
+    ASSERT_TRUE(start_playing());
+    const auto play_seen = Clock::now();
+    press("Left", 4000);
+    press("Right+z", 4000);
+    press("Escape", 100);
+    const double played = std::chrono::duration<double>(Clock::now() - play_seen).count();
+    ASSERT_TRUE(wait_for_last_game(5s)) << "no " << last_game();
+
+    const std::string checked = check_with_simulator(last_game().string());
+    ASSERT_EQ(status_of(checked), 0) << checked;
+    const int ticks = std::stoi(json_field(checked, "ticks"));
+    EXPECT_NEAR(ticks / played, ASSISTED_TICKS_PER_SECOND, 0.1 * ASSISTED_TICKS_PER_SECOND)
+        << ticks << " ticks in " << played << " s";
+
+    const Watched watched = watch_last_game();
+    EXPECT_EQ(status_of(watched.output), 0) << watched.output;
+    EXPECT_GT(watched.seconds, 0.9 * ticks / ASSISTED_TICKS_PER_SECOND) << watched.output;
 }
 
 TEST_F(LastGameReplay, EscLeavesAReplayBeingWatched)
@@ -106,6 +143,9 @@ TEST_F(LastGameReplay, EscLeavesAReplayBeingWatched)
     EXPECT_EQ(wait_for_game_exit(5s), 0);
 }
 
+// A replay refused at start is told in a box too, which a desktop that
+// opened it from a file manager shows; an argument the game does not take
+// comes from a terminal, and only it is told.
 TEST_F(LastGameReplay, RefusesBadReplaysAndArgumentsBeforeAnyWindowOpens)
 {
     std::ofstream(run_directory() / "damaged.vtr") << "VTRP\x01";
@@ -115,6 +155,7 @@ TEST_F(LastGameReplay, RefusesBadReplaysAndArgumentsBeforeAnyWindowOpens)
     } refusals[] = {
         {{"--replay", "damaged.vtr"}, "vorantine: cannot play the replay damaged.vtr: it ends early, in its header"},
         {{"--replay", "missing.vtr"}, "vorantine: cannot play the replay missing.vtr: it cannot be opened"},
+        {{"--replay", "gfx"}, "vorantine: cannot play the replay gfx: "},
         {{"--replay"}, "vorantine: option '--replay' needs a value"},
         {{"--play", "x"}, "vorantine: unknown option '--play'"},
         {{"last_game.vtr"}, "vorantine: unexpected argument 'last_game.vtr'"},
@@ -125,7 +166,10 @@ TEST_F(LastGameReplay, RefusesBadReplaysAndArgumentsBeforeAnyWindowOpens)
         EXPECT_EQ(status_of(output), 2) << output;
         EXPECT_NE(output.find(refusal.message), std::string::npos) << output;
     }
-    EXPECT_EQ(messages(), "") << "no message box";
+    const std::string boxes = messages();
+    for (const char* told : {"damaged.vtr\nit ends early, in its header", "missing.vtr\nit cannot be opened", "gfx\n"})
+        EXPECT_NE(boxes.find(std::string("The game cannot play the replay\n") + told), std::string::npos) << boxes;
+    EXPECT_EQ(message_titles(), "Vorantine Tandelmorix\nVorantine Tandelmorix\nVorantine Tandelmorix\n");
 }
 
 } // namespace

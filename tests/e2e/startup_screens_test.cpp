@@ -111,11 +111,13 @@ struct ControlsLine : GameSession {
                 white = i;
         return wait_for_screen([&](const Screenshot& shot) {
             return showing_press_space_screen(shot) &&
-                   shows_text(shot, press.palette, {line, CONTROLS_CENTRE_X, CONTROLS_Y, TextAlign::CENTRE, white});
+                   shows_text(shot, press.palette,
+                              {line, CONTROLS_CENTRE_X, CONTROLS_Y, TextAlign::CENTRE, white, LETTER_SPACING});
         });
     }
-    static constexpr int CONTROLS_CENTRE_X = 430;
+    static constexpr int CONTROLS_CENTRE_X = 424;
     static constexpr int CONTROLS_Y = 180;
+    static constexpr int LETTER_SPACING = 2;
 };
 
 TEST_F(ControlsLine, ThePressSpaceScreenNamesTheDefaultKeys)
@@ -239,10 +241,9 @@ TEST(StartupWithoutDisplay, EndsWithStatusOneAndSaysWhyNoWindowOpens)
         const FinishedRun run = run_to_end(without.command, {});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("Failed to initialise Allegro! This isn't going to work, sorry.\n"
-                               "vorantine: cannot open a window: " + std::string(without.reason)),
-                  std::string::npos)
-            << run.err;
+        // Our own line alone, the library's first.
+        EXPECT_TRUE(run.err.starts_with("vorantine: cannot open a window: " + std::string(without.reason))) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
 }
 
@@ -263,6 +264,7 @@ TEST_F(GameSession, AFatalMessageGoesToStandardErrorAndTheBoxNeverToStandardOutp
         EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
     }
     EXPECT_EQ(messages().find(message), 0u) << "one box, from the run with xmessage: " << messages();
+    EXPECT_EQ(message_titles(), "Vorantine Tandelmorix\n");
 }
 
 } // namespace

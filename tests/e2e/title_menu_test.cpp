@@ -179,7 +179,8 @@ TEST_F(TitleMenu, ShowsTitlePanelsStoredScoresAndCreditInTheStageOnePalette)
              stage_item("STAGE - 1"),
              practice_item("PRACTICE - OFF"),
              ScreenText{"SET  CONTROLS", 400, 320},
-             ScreenText{"EXIT", 400, 350},
+             ScreenText{"OPTIONS", 400, 350},
+             ScreenText{"EXIT", 400, 380},
              ScreenText{"HIGH", 137, 207, TextAlign::RIGHT},
              ScreenText{"SCORES", 157, 207},
              ScreenText{"EASY", 137, 247, TextAlign::RIGHT},
@@ -295,6 +296,7 @@ TEST_F(TitleMenu, KeysThatCannotBeSavedAreReportedOnTheMenuAndTheFileIsKept)
     EXPECT_EQ(read_settings_file(), settings_before);
 
     // Leaving tries once more, and ends with status 1 when that fails too.
+    move_to("Down", MENU_OPTIONS);
     move_to("Down", MENU_EXIT);
     press("space", TAP_MS);
     EXPECT_EQ(wait_for_game_exit(std::chrono::seconds(5)), 1);

@@ -49,6 +49,13 @@ std::string forged_state(const std::string& bytes, uint32_t word_mask)
     return encode_replay(replay);
 }
 
+std::string assisted(const std::string& bytes)
+{
+    Replay replay = *decode_replay(bytes, game_version).replay;
+    replay.start.speed = 70;
+    return encode_replay(replay);
+}
+
 std::string damaged(std::string bytes)
 {
     bytes[bytes.size() / 2] ^= 0x55;
@@ -97,6 +104,7 @@ TEST_P(ScoreboardApi, RefusesWhatIsNoWholeGameOfThisVersion)
         {"too long", too_long(valid), 422, "longer than"},
         {"all-zero random state", forged_state(valid, 0), 400, "all even"},
         {"all-even random state", forged_state(valid, ~1u), 400, "all even"},
+        {"assisted", assisted(valid), 422, "speed assist at 70%"},
         {"left", simulator_replay(VALID_SEED, SHORT_GAME_TICKS), 422, "forfeits"},
         {"duplicate", valid, 409, "same game as entry 1"},
     };

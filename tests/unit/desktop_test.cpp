@@ -38,9 +38,11 @@ TEST(WindowScale, TheSettingOrTheLargestFactorThatFitsTheDesktopWithItsFrame)
         {AUTOMATIC_SCALE, 1366, 768, 1},
         {AUTOMATIC_SCALE, 640, 480, 1},   // never below 1
         {AUTOMATIC_SCALE, 0, 0, 1},
-        {3, 1920, 1080, 3},               // a fixed factor is taken as it is
+        {2, 1920, 1080, 2},               // a fixed factor that fits is taken as it is
         {1, 3840, 2160, 1},
-        {LARGEST_FIXED_SCALE, 640, 480, LARGEST_FIXED_SCALE},
+        {3, 1920, 1080, 2},               // one that does not is lowered to the largest that fits
+        {LARGEST_FIXED_SCALE, 640, 480, 1},
+        {LARGEST_FIXED_SCALE, 0, 0, LARGEST_FIXED_SCALE}, // no desktop size known
         {LARGEST_FIXED_SCALE + 1, 1920, 1080, 2}, // out of range: automatic
         {-1, 1920, 1080, 2},
     };
@@ -183,7 +185,7 @@ int games_started = 0;
 
 TEST_F(Pad, ThePadMovesThroughTheMenuAndChoosesWithItsFireButton)
 {
-    const MenuActions actions = {[] { games_started++; }, [] {}, [] {}};
+    const MenuActions actions = {[] { games_started++; }, [] {}, [] {}, [] {}};
     menu_selection = MENU_START_GAME;
     key_delay = 0;
     stick(DPAD, 0, 128);

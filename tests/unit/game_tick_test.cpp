@@ -8,6 +8,7 @@
 #include "enemies/boss_state.h"
 #include "enemies/enemies.h"
 #include "game/game_loop.h"
+#include "game/game_speed.h"
 #include "game/new_game.h"
 #include "stages/stage_script.h"
 
@@ -143,6 +144,18 @@ TEST_F(GameTick, OnlyAScoreAboveTheRecordIsKept)
         EXPECT_EQ(game.high_scores[1], c.kept) << "score " << c.score;
         EXPECT_EQ(game.new_high_score, c.marked) << "score " << c.score;
     }
+}
+
+TEST_F(GameTick, AnAssistedGameKeepsNoRecord)
+{
+    game.new_high_score = NO_NEW_HIGH_SCORE;
+    game.high_scores[1] = 100;
+    game.score = 50000;
+    game_speed = 70;
+    record_high_score();
+    game_speed = FULL_SPEED;
+    EXPECT_EQ(game.high_scores[1], 100);
+    EXPECT_EQ(game.new_high_score, NO_NEW_HIGH_SCORE);
 }
 
 TEST_F(GameTick, TheFirstDartsComeWithinTheFirstRowsStartRange)

@@ -68,14 +68,14 @@ TEST_F(MenuPicture, HighlightBarFollowsTheSelectionWithAGapEachSide)
     draw_title_menu(picture);
     expect_probes({{375, 176, BLACK}, {375, 177, PANEL}, {375, 190, PANEL}, {375, 191, BLACK}, {375, 194, BLACK},
                    {370, 195, HIGHLIGHT}, {600, 214, HIGHLIGHT}, {601, 214, BLACK}, {375, 215, BLACK},
-                   {375, 218, BLACK}, {375, 219, PANEL}, {375, 380, PANEL}, {375, 381, BLACK}},
+                   {375, 218, BLACK}, {375, 219, PANEL}, {375, 410, PANEL}, {375, 411, BLACK}},
                   "START GAME");
 
     menu_selection = MENU_EXIT;
     draw_title_menu(picture);
-    expect_probes({{375, 177, PANEL}, {375, 340, PANEL}, {375, 341, BLACK}, {375, 345, HIGHLIGHT},
-                   {375, 364, HIGHLIGHT}, {375, 365, BLACK}, {375, 368, BLACK}, {375, 369, PANEL},
-                   {375, 380, PANEL}, {375, 381, BLACK}},
+    expect_probes({{375, 177, PANEL}, {375, 370, PANEL}, {375, 371, BLACK}, {375, 375, HIGHLIGHT},
+                   {375, 394, HIGHLIGHT}, {375, 395, BLACK}, {375, 398, BLACK}, {375, 399, PANEL},
+                   {375, 410, PANEL}, {375, 411, BLACK}},
                   "EXIT");
 }
 

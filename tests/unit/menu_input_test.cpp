@@ -4,6 +4,7 @@
 #include "held_keys_fixture.h"
 
 #include "core/game_state.h"
+#include "desktop/desktop_keys.h"
 #include "frontend/menu_input.h"
 #include "frontend/menu_state.h"
 #include "game/practice.h"
@@ -29,6 +30,7 @@ struct ActionLog {
     int prompts = 0;
     int exits = 0;
     int key_delay_seen = -1;
+    int options = 0;
 };
 ActionLog actions_run;
 
@@ -40,6 +42,7 @@ void record_delay()
 constexpr MenuActions recording_actions = {
     [] { actions_run.games++; record_delay(); },
     [] { actions_run.prompts++; record_delay(); },
+    [] { actions_run.options++; record_delay(); },
     [] { actions_run.exits++; record_delay(); },
 };
 
@@ -113,7 +116,7 @@ TEST_F(MenuKeys, MoveChangeRepeatAndDelay)
         start_from(c.before);
         run_frames(c.frames);
         EXPECT_EQ(now(), c.after) << c.what;
-        EXPECT_EQ(actions_run.games + actions_run.prompts + actions_run.exits, 0) << c.what;
+        EXPECT_EQ(actions_run.games + actions_run.prompts + actions_run.options + actions_run.exits, 0) << c.what;
     }
 }
 
@@ -183,8 +186,9 @@ TEST_F(MenuKeys, ChoosingAnItemRunsItsActionThenWaitsTwentyFrames)
          {0, 1, 0, 10}, 20},
         {"Z on EXIT leaves", MENU_EXIT, held(1, {KEY_Z}), {0, 0, 1, 7}, 20},
         {"choosing DIFFICULTY runs nothing", MENU_DIFFICULTY, held(1, {KEY_ENTER}), {0, 0, 0, -1}, 20},
+        {"Enter on OPTIONS opens the options", MENU_OPTIONS, held(1, {KEY_ENTER}), {0, 0, 0, 7, 1}, 20},
         {"down and select on the same frame choose the next item", MENU_SET_CONTROLS,
-         held(1, {KEY_DOWN, KEY_ENTER}), {0, 0, 1, 7}, 20},
+         held(1, {KEY_DOWN, KEY_ENTER}), {0, 0, 0, 7, 1}, 20},
         {"a select key held from a game waits out twenty frames", MENU_START_GAME, held(21, {KEY_ENTER}),
          {1, 0, 0, 7}, 0},
         {"then starts the next game", MENU_START_GAME, held(22, {KEY_ENTER}), {2, 0, 0, 7}, 20},
@@ -197,6 +201,7 @@ TEST_F(MenuKeys, ChoosingAnItemRunsItsActionThenWaitsTwentyFrames)
         EXPECT_EQ(actions_run.games, c.expected.games) << c.what;
         EXPECT_EQ(actions_run.prompts, c.expected.prompts) << c.what;
         EXPECT_EQ(actions_run.exits, c.expected.exits) << c.what;
+        EXPECT_EQ(actions_run.options, c.expected.options) << c.what;
         EXPECT_EQ(actions_run.key_delay_seen, c.expected.key_delay_seen) << c.what;
         EXPECT_EQ(key_delay, c.key_delay_after) << c.what;
     }
@@ -208,8 +213,8 @@ TEST_F(MenuKeys, ATapBetweenTwoFramesActsOnceAndTapsDuringAGameAreForgotten)
 {
     constexpr int RELEASED = 0x80;
     const auto tap = [](int scancode) {
-        keyboard_lowlevel_callback(scancode);
-        keyboard_lowlevel_callback(scancode | RELEASED);
+        on_key_event(scancode);
+        on_key_event(scancode | RELEASED);
     };
     start_from({MENU_START_GAME, 1, 1, 0});
     tap(KEY_DOWN);
@@ -220,7 +225,7 @@ TEST_F(MenuKeys, ATapBetweenTwoFramesActsOnceAndTapsDuringAGameAreForgotten)
     run_frames(held(1, {}));
     EXPECT_EQ(now(), (MenuSnapshot{MENU_STAGE, 1, 2, 7})) << "two keys tapped in one frame both act";
 
-    const MenuActions tapping_in_game = {[] { keyboard_lowlevel_callback(KEY_UP); }, [] {}, [] {}};
+    const MenuActions tapping_in_game = {[] { on_key_event(KEY_UP); }, [] {}, [] {}, [] {}};
     start_from({MENU_START_GAME, 1, 1, 0});
     hold({KEY_ENTER});
     read_menu_keys(tapping_in_game);

@@ -17,6 +17,7 @@ Replay sample_replay()
     start.practice_boss = 3;
     start.music = true;
     start.effects = false;
+    start.speed = 70;
     start.carried = {1, 200, {100, 2500, -7}, {75, 77, 72, 80, 26, 46, 45, 1}, {-40, 0, 20, -60}, {13, 20, 0, -3},
                      24, -5, 3};
     start.scenario.weapons = ShipWeapons{{1, 3}, {5, 0}};

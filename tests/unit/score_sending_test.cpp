@@ -18,11 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Replay finished_game(GameEnding ending, int practice_boss = NO_PRACTICE)
+Replay finished_game(GameEnding ending, int practice_boss = NO_PRACTICE, int speed = FULL_SPEED)
 {
     Replay replay = sample_replay();
     replay.ending = ending;
     replay.start.practice_boss = practice_boss;
+    replay.start.speed = speed;
     return replay;
 }
 
@@ -33,6 +34,7 @@ TEST(ScoreWanted, OnlyWholeGamesPlayedToTheirEndAndOnlyWithAServer)
         int practice_boss;
         const char* server;
         bool wanted;
+        int speed = FULL_SPEED;
     };
     const Case cases[] = {
         {GameEnding::GAME_OVER, NO_PRACTICE, "127.0.0.1:8040", true},
@@ -41,10 +43,11 @@ TEST(ScoreWanted, OnlyWholeGamesPlayedToTheirEndAndOnlyWithAServer)
         {GameEnding::WON, 1, "127.0.0.1:8040", false},
         {GameEnding::GAME_OVER, PRACTICE_CHOICES - 1, "127.0.0.1:8040", false},
         {GameEnding::WON, NO_PRACTICE, "", false},
+        {GameEnding::WON, NO_PRACTICE, "127.0.0.1:8040", false, 90},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(score_wanted(finished_game(c.ending, c.practice_boss), c.server), c.wanted)
-            << static_cast<int>(c.ending) << " " << c.practice_boss << " '" << c.server << "'";
+        EXPECT_EQ(score_wanted(finished_game(c.ending, c.practice_boss, c.speed), c.server), c.wanted)
+            << static_cast<int>(c.ending) << " " << c.practice_boss << " '" << c.server << "' " << c.speed << "%";
 }
 
 // The game's own sending, with the settings file naming the server.

@@ -8,6 +8,7 @@
 #include "core/settings_text.h"
 #include "display/retrace.h"
 #include "game/game_loop.h"
+#include "game/game_speed.h"
 #include "game/last_game.h"
 
 #include <allegro.h>
@@ -87,6 +88,7 @@ TEST_F(SettingsFile, AnEmptyFileGivesTheDefaults)
 {
     use("");
     EXPECT_EQ(read_game_settings(), 0);
+    EXPECT_EQ(game_speed, FULL_SPEED);
     EXPECT_EQ(frame_pacing.vsync, 0);
     for (int score : game.high_scores)
         EXPECT_EQ(score, 100);
@@ -103,8 +105,10 @@ TEST_F(SettingsFile, AnEmptyFileGivesTheDefaults)
 
 TEST_F(SettingsFile, ReadsScoresWindowAndSeed)
 {
-    use("[Misc]\nSeed = 77\nvsync = 1\nHscore0 = 5\nHscore1 = 6000\nHscore2 = 7\nWindowed = 1\n");
+    use("[Misc]\nSeed = 77\nvsync = 1\nHscore0 = 5\nHscore1 = 6000\nHscore2 = 7\nWindowed = 1\nGameSpeed = 80\n");
     EXPECT_EQ(read_game_settings(), 1);
+    EXPECT_EQ(game_speed, 80);
+    game_speed = FULL_SPEED;
     EXPECT_EQ(frame_pacing.vsync, 1);
     EXPECT_EQ(game.high_scores[0], 5);
     EXPECT_EQ(game.high_scores[1], 6000);

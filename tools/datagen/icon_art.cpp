@@ -145,6 +145,29 @@ std::vector<std::string> pixmap_lines(const RgbaImage& image)
     return lines;
 }
 
+// The sizes the window's _NET_WM_ICON offers; the desktop picks the one
+// its panel and task switcher need.
+constexpr int NET_ICON_SIZES[] = {16, 32, 48, 64};
+
+// Width, height, then each pixel as 0xAARRGGBB, row by row, for each size:
+// the property's own layout.
+std::vector<uint32_t> net_icon_cardinals(const PALETTE& palette)
+{
+    std::vector<uint32_t> cardinals;
+    for (const int size : NET_ICON_SIZES) {
+        BITMAP* art = emblem(size * SUPERSAMPLING);
+        const RgbaImage image = averaged(art, palette, size);
+        destroy_bitmap(art);
+        cardinals.push_back(static_cast<uint32_t>(image.width));
+        cardinals.push_back(static_cast<uint32_t>(image.height));
+        for (int i = 0; i < image.width * image.height; i++) {
+            const uint8_t* p = &image.pixels[static_cast<size_t>(i) * 4];
+            cardinals.push_back((uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2]);
+        }
+    }
+    return cardinals;
+}
+
 } // namespace
 
 void write_window_icon_source(const std::string& path)
@@ -163,7 +186,11 @@ void write_window_icon_source(const std::string& path)
                "const char* window_icon_pixmap[] = {\n", file);
     for (const std::string& line : lines)
         std::fprintf(file, "    \"%s\",\n", line.c_str());
-    std::fputs("};\n", file);
+    std::fputs("};\n\nconst uint32_t window_icon_cardinals[] = {", file);
+    const std::vector<uint32_t> cardinals = net_icon_cardinals(palette);
+    for (size_t i = 0; i < cardinals.size(); i++)
+        std::fprintf(file, "%s0x%08X,", i % 8 == 0 ? "\n    " : " ", cardinals[i]);
+    std::fprintf(file, "\n};\nconst size_t window_icon_cardinal_count = %zu;\n", cardinals.size());
     std::fclose(file);
 }
 

@@ -8,5 +8,7 @@
 void write_icons(const std::string& theme_directory);
 
 // The 48-pixel badge as C++ source of an X pixmap, `window_icon_pixmap`,
-// which the game gives the window manager as its window's icon.
+// which the game gives the window manager as its window's icon, and the
+// badge at 16, 32, 48 and 64 pixels as `window_icon_cardinals`, the
+// window's _NET_WM_ICON.
 void write_window_icon_source(const std::string& path);

@@ -7,6 +7,9 @@
 #include "core/data_files.h"
 #include "core/game_state.h"
 #include "display/palette.h"
+#include "display/splash_pictures.h"
+#include "frontend/controls_line.h"
+#include "game/settings.h"
 #include "display/playfield.h"
 #include "projectiles/enemy_bullets.h"
 #include "display/enemy_bullet_drawing.h"
@@ -446,4 +449,26 @@ void measure_art_details(Report& report)
     constexpr int STEM = 2;
     report.push_back({"thinnest letter stem" + (thinnest < STEM ? " (" + thinnest_letters + ")" : std::string()),
                       static_cast<double>(thinnest), ">=", STEM, true, " px"});
+
+    // The press-space screen's controls line, with the default keys: each
+    // letter, with its shadow, is a run of inked columns of its own.
+    read_key_bindings();
+    const std::string controls = controls_line(bindings);
+    BITMAP* line = create_bitmap(SCREEN_WIDTH, 2 * text_height(font));
+    clear_to_color(line, 0);
+    constexpr int LIGHT = 2;
+    draw_controls_line(line, controls, SCREEN_WIDTH / 2, 0, LIGHT, SHADOW);
+    int runs = 0;
+    bool inked_before = false;
+    for (int x = 0; x < line->w; x++) {
+        bool inked = false;
+        for (int y = 0; y < line->h && !inked; y++)
+            inked = getpixel(line, x, y) != 0;
+        runs += inked && !inked_before;
+        inked_before = inked;
+    }
+    destroy_bitmap(line);
+    const int letters = static_cast<int>(std::count_if(controls.begin(), controls.end(), [](char c) { return c != ' '; }));
+    report.push_back({"controls line's letters touching the next", static_cast<double>(letters - runs), "<=", 0.0,
+                      true, ""});
 }

@@ -12,6 +12,9 @@ std::optional<Refusal> refusal_of_replay(const Replay& replay)
 {
     if (replay.start.practice_boss != NO_PRACTICE)
         return Refusal{STATUS_NOT_A_GAME, "it is a practice game against one boss, not a whole game"};
+    if (replay.start.speed != FULL_SPEED)
+        return Refusal{STATUS_NOT_A_GAME, "it was played with the speed assist at " +
+                                              std::to_string(replay.start.speed) + "%, not at the game's own pace"};
     if (replay.start.scenario != Scenario{})
         return Refusal{STATUS_NOT_A_GAME, "it is a test run with weapons, protection or enemies set by hand, "
                                           "not a game started from the menu"};
