@@ -14,7 +14,8 @@ PACKAGES=(cmake g++ make pkg-config liballegro4-dev libx11-dev zlib1g-dev libgte
           desktop-file-utils appstream dpkg-dev lintian man-db shared-mime-info xdg-utils
           libfile-mimeinfo-perl ccache libpng-dev xdg-user-dirs
           libcpp-httplib-dev libboost-dev libssl-dev libsqlite3-dev libpqxx-dev postgresql chromium
-          libavcodec-dev libavformat-dev libavutil-dev libswscale-dev)
+          libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
+          debhelper systemd nginx openssl curl)
 
 install_missing() {
     local missing=()

@@ -3,11 +3,12 @@
 # desktop need, the desktop's own tools accept the menu entries, the replays'
 # file type and the AppStream metainfo, and the desktop knows a replay for
 # what it is.
-#   installed_files_test.sh CMAKE BUILD_DIR SOURCE_DIR
+#   installed_files_test.sh CMAKE BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
 cmake=$1
 build=$2
 source=$3
+version=$4
 app_id=org.tandelmorix.vorantine
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}"/vt-install-XXXXXX)
@@ -21,10 +22,14 @@ fail() {
 }
 
 [[ -x $prefix/games/vorantine ]] || fail "no game in games/"
-[[ ! -e $prefix/bin ]] || fail "a game belongs in games/, yet bin/ holds $(ls "$prefix/bin")"
+# bin/ holds the score server alone, which is no game.
+[[ $(ls "$prefix/bin") == vorantine-scoreboard ]] || fail "a game belongs in games/, yet bin/ holds $(ls "$prefix/bin")"
+[[ -f $prefix/share/man/man8/vorantine-scoreboard.8.gz ]] || fail "no manual page vorantine-scoreboard(8)"
 [[ -f $prefix/share/man/man6/vorantine.6.gz ]] || fail "no manual page vorantine(6)"
-man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/vorantine.6.gz" 2>&1 > /dev/null)
-[[ -z $man_warnings ]] || fail "the manual page does not format cleanly: $man_warnings"
+for page in man6/vorantine.6.gz man8/vorantine-scoreboard.8.gz; do
+    man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/$page" 2>&1 > /dev/null)
+    [[ -z $man_warnings ]] || fail "the manual page $page does not format cleanly: $man_warnings"
+done
 
 # Every data file the game reads in its run directory, and nothing else.
 data_files() { (cd "$1" && find gfx wavs -type f | sort); }
@@ -94,7 +99,6 @@ done
 [[ $(file_type notes.txt) == text/plain ]] || fail "xdg-mime takes a text file for $(file_type notes.txt)"
 
 # The release the metainfo announces is the one being installed.
-version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
 
 if ((failures)); then

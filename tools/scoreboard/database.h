@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
 // A postgresql:// (or postgres://) connection string opens PostgreSQL, any
 // other text a SQLite file, made when missing. Throws when it cannot.
 std::unique_ptr<Database> open_database(const std::string& where);
+// Whether `where` is a PostgreSQL connection string rather than a file.
+bool names_postgresql(std::string_view where);
 
 std::unique_ptr<Database> open_sqlite(const std::string& path);
 std::unique_ptr<Database> open_postgresql(const std::string& connection);

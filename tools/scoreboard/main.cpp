@@ -3,12 +3,14 @@
 // that keeps to its recorded course is entered, with the figures of the
 // server's own run.
 #include "address_buckets.h"
+#include "database.h"
 #include "http_server.h"
 #include "refusal_memory.h"
 #include "score_routes.h"
 #include "score_store.h"
 #include "server_limits.h"
 #include "server_options.h"
+#include "store_backup.h"
 #include "verifier.h"
 #include "verifier_pool.h"
 
@@ -75,6 +77,22 @@ std::thread stop_on_signals(HttpServer& server, VerifierPool& verifiers, const s
     });
 }
 
+// A PostgreSQL store is copied by its own tools, pg_dump.
+int back_up(const ServerOptions& options)
+{
+    if (names_postgresql(options.database)) {
+        std::fprintf(stderr, "vt_scoreboard: back up a PostgreSQL store with pg_dump\n");
+        return 1;
+    }
+    try {
+        back_up_sqlite(options.database, options.backup_to);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vt_scoreboard: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -85,6 +103,8 @@ int main(int argc, char** argv)
     if (!command_line.options)
         return command_line.exit_status;
     const ServerOptions& options = *command_line.options;
+    if (!options.backup_to.empty())
+        return back_up(options);
 
     // A verifier that dies before it reads its replay must not take the
     // server with it.
@@ -110,7 +130,7 @@ int main(int argc, char** argv)
     AddressBuckets requests(options.requests_per_minute, std::chrono::minutes(1));
     AddressBuckets verification(options.verify_cpu_seconds_per_hour, std::chrono::hours(1));
     RefusalMemory refusals(REMEMBERED_REFUSALS, REFUSALS_KEPT_FOR);
-    ScoreService service{*store, verifiers, requests, verification, refusals};
+    ScoreService service{*store, verifiers, requests, verification, refusals, options.trusted_proxies};
 
     HttpServer server(
         http_limits(options),

@@ -1,6 +1,8 @@
 #include "score_routes.h"
 
+#include "client_address.h"
 #include "query_text.h"
+#include "request_log.h"
 #include "server_limits.h"
 #include "score_page.h"
 #include "submission.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr int BUSY_RETRY_SECONDS = 5;
 constexpr const char* JSON_TYPE = "application/json";
 constexpr const char* HTML_TYPE = "text/html; charset=utf-8";
+constexpr const char* TEXT_TYPE = "text/plain; charset=utf-8";
 
 HttpAnswer json_answer(int status, std::string json)
 {
@@ -97,7 +100,7 @@ HttpAnswer enter_game(ScoreService& service, const ScreenedReplay& replay, const
 // Most submissions are answered before a tick is played: damaged, of
 // another version, entered already, refused before, or over the address's
 // allowance. Copies of one game sent at once are played once.
-void submit_game(ScoreService& service, HttpRequest& request, const AnswerTaker& answer)
+void submit_game(ScoreService& service, HttpRequest& request, const std::string& client, const AnswerTaker& answer)
 {
     const std::variant<Refusal, ScreenedReplay> screened = screen_submission(request.body, game_version);
     if (const Refusal* refusal = std::get_if<Refusal>(&screened))
@@ -108,19 +111,24 @@ void submit_game(ScoreService& service, HttpRequest& request, const AnswerTaker&
     const auto now = AddressBuckets::Clock::now();
     if (const std::optional<Refusal> refused = service.refusals.recall(replay.key, now))
         return answer(refusal_answer(*refused));
-    if (const int wait = service.verification.seconds_until_any(request.peer, now))
+    if (const int wait = service.verification.seconds_until_any(client, now))
         return answer(refusal_answer({STATUS_TOO_MANY_REQUESTS,
                                       "this address has spent its verification time for now", wait}));
 
     const std::string name = table_name(query_value(request.query, "name").value_or(""));
-    const std::string peer = request.peer;
     const std::string bytes = request.body;
     const Admission admission = service.verifiers.submit(
         replay.key, std::move(request.body),
-        [&service, replay, name, peer, bytes, answer](const Verdict& verdict, double cpu_seconds) {
+        [&service, replay, name, client, bytes, answer](const Verdict& verdict, double cpu_seconds) {
             const auto done = AddressBuckets::Clock::now();
-            service.verification.spend(peer, cpu_seconds, done);
-            if (const Refusal* refusal = std::get_if<Refusal>(&verdict)) {
+            service.verification.spend(client, cpu_seconds, done);
+            const Refusal* refusal = std::get_if<Refusal>(&verdict);
+            // Copies of the game that joined it are told 0: it played once.
+            if (cpu_seconds > 0) {
+                service.metrics.count_verification(cpu_seconds);
+                write_log_line(verification_line(client, refusal ? refusal->status : 0, cpu_seconds, std::time(nullptr)));
+            }
+            if (refusal) {
                 // What the game is decides these, not the server's load.
                 if (refusal->status < STATUS_SERVER_FAULT)
                     service.refusals.remember(replay.key, *refusal, done);
@@ -186,6 +194,33 @@ HttpAnswer send_replay(ScoreService& service, int64_t id)
              {"Content-Disposition", "attachment; filename=\"vorantine_" + std::to_string(id) + ".vtr\""}}};
 }
 
+// 200 while the store answers a query, else 503 and why: what a load
+// balancer or the service manager's watchdog asks.
+HttpAnswer health(ScoreService& service)
+{
+    try {
+        service.store.games_per_difficulty();
+        return {200, TEXT_TYPE, "ok\n", {{VERSION_HEADER, game_version}}};
+    } catch (const std::exception& e) {
+        return {STATUS_BUSY, TEXT_TYPE, std::string("the store does not answer: ") + e.what() + "\n",
+                {{VERSION_HEADER, game_version}}};
+    }
+}
+
+HttpAnswer metrics(ScoreService& service)
+{
+    ServiceMetrics::Gauges gauges;
+    gauges.waiting = service.verifiers.waiting();
+    gauges.playing = service.verifiers.playing();
+    gauges.refusals_remembered = service.refusals.size();
+    // Every difficulty, so a scraper sees an empty table as 0.
+    for (int difficulty = 0; difficulty < DIFFICULTY_COUNT; difficulty++)
+        gauges.games[difficulty] = 0;
+    for (const auto& [difficulty, count] : service.store.games_per_difficulty())
+        gauges.games[difficulty] = count;
+    return {200, METRICS_CONTENT_TYPE, service.metrics.text(gauges), {{VERSION_HEADER, game_version}}};
+}
+
 HttpAnswer send_page(ScoreService& service)
 {
     ScoreTables tables;
@@ -204,9 +239,32 @@ HttpAnswer answer_at_once(ScoreService& service, const HttpRequest& request)
         return json_answer(200, "{\"version\": " + json_string(game_version) + "}\n");
     if (get && request.path == "/")
         return send_page(service);
+    if (get && request.path == "/healthz")
+        return health(service);
+    if (get && request.path == "/metrics")
+        return metrics(service);
     if (const std::optional<int64_t> id = replay_id(request.path); get && id)
         return send_replay(service, *id);
     return refusal_answer({STATUS_NOT_FOUND, "there is nothing here"});
+}
+
+// Logs the request once it is answered, and counts what the operator's
+// figures count.
+AnswerTaker logged(ScoreService& service, const HttpRequest& request, const std::string& client, AnswerTaker answer)
+{
+    const bool submission = request.method == "POST" && request.path == "/api/games";
+    return [&service, record = RequestRecord{client, request.method, request.path}, submission,
+            start = std::chrono::steady_clock::now(), answer = std::move(answer)](HttpAnswer given) mutable {
+        if (submission)
+            service.metrics.count_submission(given.status);
+        if (given.status == STATUS_TOO_MANY_REQUESTS)
+            service.metrics.count_rate_limited();
+        record.status = given.status;
+        record.bytes = given.body.size();
+        record.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        write_log_line(request_line(record, std::time(nullptr)));
+        answer(std::move(given));
+    };
 }
 
 } // namespace
@@ -222,13 +280,15 @@ HttpAnswer refusal_answer(const Refusal& refusal)
     return answer;
 }
 
-void answer_request(ScoreService& service, HttpRequest request, AnswerTaker answer)
+void answer_request(ScoreService& service, HttpRequest request, AnswerTaker given_answer)
 {
+    const std::string client = client_address(request, service.trusted_proxies);
+    const AnswerTaker answer = logged(service, request, client, std::move(given_answer));
     try {
-        if (const int wait = service.requests.take_one(request.peer, AddressBuckets::Clock::now()))
+        if (const int wait = service.requests.take_one(client, AddressBuckets::Clock::now()))
             return answer(refusal_answer({STATUS_TOO_MANY_REQUESTS, "too many requests from this address", wait}));
         if (request.method == "POST" && request.path == "/api/games")
-            return submit_game(service, request, answer);
+            return submit_game(service, request, client, answer);
         answer(answer_at_once(service, request));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vt_scoreboard: %s\n", e.what());

@@ -5,7 +5,11 @@
 #include "refusal.h"
 #include "refusal_memory.h"
 #include "score_store.h"
+#include "service_metrics.h"
 #include "verifier_pool.h"
+
+#include <string>
+#include <vector>
 
 // What the routes share: the store, the verifiers, what each address may
 // spend, and the refusals remembered.
@@ -17,6 +21,10 @@ struct ScoreService {
     // Verification CPU-seconds an hour, per address.
     AddressBuckets& verification;
     RefusalMemory& refusals;
+    // The proxies whose X-Forwarded-For names the client, as
+    // normal_address() writes them.
+    std::vector<std::string> trusted_proxies{};
+    ServiceMetrics metrics{};
 };
 
 // The API, the replays and the page: answers one request, now or once its

@@ -138,3 +138,11 @@ std::optional<std::string> ScoreStore::replay(int64_t id)
         return std::nullopt;
     return rows[0][0];
 }
+
+std::map<int, int64_t> ScoreStore::games_per_difficulty()
+{
+    std::map<int, int64_t> games;
+    for (const SqlRow& row : database_->query("SELECT difficulty, COUNT(*) FROM games GROUP BY difficulty", {}))
+        games[static_cast<int>(number(row[0]))] = number(row[1]);
+    return games;
+}

@@ -3,6 +3,7 @@
 #include "database.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,9 @@ public:
     int rank(int difficulty, int score, int64_t id);
     std::vector<TableRow> top(int difficulty, int limit);
     std::optional<std::string> replay(int64_t id);
+    // How many games each difficulty holds; a difficulty without one is
+    // left out. Also what asks the store whether it answers at all.
+    std::map<int, int64_t> games_per_difficulty();
 
 private:
     std::unique_ptr<Database> database_;

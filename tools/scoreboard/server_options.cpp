@@ -1,5 +1,7 @@
 #include "server_options.h"
 
+#include "client_address.h"
+
 #include "game/command_line.h"
 
 #include <getopt.h>
@@ -23,6 +25,8 @@ const char* const usage =
     "usage: vt_scoreboard [--listen HOST:PORT] [--database FILE | --database postgresql://...]\n"
     "                     [--workers N] [--queue N] [--verify-seconds N] [--requests-per-minute N]\n"
     "                     [--verify-cpu-seconds-per-hour N] [--connections N] [--connections-per-address N]\n"
+    "                     [--trusted-proxy ADDRESS]...\n"
+    "       vt_scoreboard --database FILE --backup COPY\n"
     "       vt_scoreboard --help | --version\n"
     "Serves a table of verified high scores: every game submitted is played\n"
     "again from its replay by this build of the game before its score counts.\n"
@@ -37,7 +41,11 @@ const char* const usage =
     "  --verify-cpu-seconds-per-hour  processor time the verifications of one\n"
     "                       client address may take, else 429 (default 120)\n"
     "  --connections        open at once in all (default 1024)\n"
-    "  --connections-per-address  open at once from one address (default 32)\n";
+    "  --connections-per-address  open at once from one address (default 32)\n"
+    "  --trusted-proxy      a proxy whose X-Forwarded-For names the client (its last\n"
+    "                       hop); may be given again for more\n"
+    "  --backup             copies the SQLite store, even while a server writes it,\n"
+    "                       into the new file COPY and stops\n";
 
 enum Option {
     LISTEN = 256,
@@ -49,6 +57,8 @@ enum Option {
     CPU_SECONDS_PER_HOUR,
     CONNECTIONS,
     CONNECTIONS_PER_ADDRESS,
+    TRUSTED_PROXY,
+    BACKUP,
 };
 
 // The options that take a whole number within a range.
@@ -102,6 +112,8 @@ ServerCommandLine parse_server_options(int argc, char** argv)
         {"verify-cpu-seconds-per-hour", required_argument, nullptr, CPU_SECONDS_PER_HOUR},
         {"connections", required_argument, nullptr, CONNECTIONS},
         {"connections-per-address", required_argument, nullptr, CONNECTIONS_PER_ADDRESS},
+        {"trusted-proxy", required_argument, nullptr, TRUSTED_PROXY},
+        {"backup", required_argument, nullptr, BACKUP},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'v'},
         {nullptr, 0, nullptr, 0},
@@ -125,6 +137,17 @@ ServerCommandLine parse_server_options(int argc, char** argv)
             options.database = optarg;
             if (options.database.empty())
                 wanted = "a file or a postgresql:// connection string";
+            break;
+        case TRUSTED_PROXY:
+            if (const std::optional<std::string> address = normal_address(optarg))
+                options.trusted_proxies.push_back(*address);
+            else
+                wanted = "an IPv4 or IPv6 address";
+            break;
+        case BACKUP:
+            options.backup_to = optarg;
+            if (options.backup_to.empty())
+                wanted = "a file to copy the store into";
             break;
         case 'h':
             std::fputs(usage, stdout);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct ServerOptions {
     std::string host = "127.0.0.1";
@@ -25,6 +26,11 @@ struct ServerOptions {
     // one waiting longest for a request is closed to make room.
     int connections = 1024;
     int connections_per_address = 32;
+    // The proxies in front whose X-Forwarded-For is believed.
+    std::vector<std::string> trusted_proxies;
+    // Set: copy the SQLite store into this new file and stop, without
+    // serving.
+    std::string backup_to;
 };
 
 // The command line read, or the status to exit with at once.
