@@ -43,14 +43,22 @@ void forget_taps()
 constexpr int EASIEST = 0;
 constexpr int HARDEST = DIFFICULTY_COUNT - 1;
 
+// Round the items, over those not shown.
+void move_by(int step)
+{
+    do
+        menu_selection = (menu_selection + MENU_ITEM_COUNT + step) % MENU_ITEM_COUNT;
+    while (!menu_item_shown(menu_selection));
+}
+
 void move_up(const MenuActions&)
 {
-    menu_selection = (menu_selection + MENU_ITEM_COUNT - 1) % MENU_ITEM_COUNT;
+    move_by(-1);
 }
 
 void move_down(const MenuActions&)
 {
-    menu_selection = (menu_selection + 1) % MENU_ITEM_COUNT;
+    move_by(1);
 }
 
 void press_left(const MenuActions&)
@@ -86,6 +94,9 @@ void choose_item(const MenuActions& actions)
         break;
     case MENU_START_GAME:
         actions.start_game();
+        break;
+    case MENU_ONLINE_SCORES:
+        actions.online_scores();
         break;
     }
     // The game and the prompts had the keys meanwhile.

@@ -6,6 +6,7 @@ struct MenuActions {
     void (*start_game)();
     void (*set_controls)();
     void (*leave)();
+    void (*online_scores)();
 };
 
 // One frame of the menu's keys, read from the library's key array: moves the

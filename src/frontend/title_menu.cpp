@@ -8,6 +8,7 @@
 #include "frontend/menu_drawing.h"
 #include "frontend/menu_input.h"
 #include "frontend/menu_state.h"
+#include "frontend/online_screen.h"
 #include "game/game_loop.h"
 #include "game/score_sending.h"
 #include "game/settings.h"
@@ -40,7 +41,7 @@ void start_game()
     play_new_game();
 }
 
-constexpr MenuActions menu_actions = {start_game, redefine_keys, leave};
+constexpr MenuActions menu_actions = {start_game, redefine_keys, leave, online_scores_screen};
 
 // Between frames, never waiting: the answer comes from the sending thread.
 void follow_score_notice()
@@ -56,6 +57,7 @@ void follow_score_notice()
 
 void title_menu()
 {
+    online_scores_offered = !read_score_server().empty();
     menu_selection = MENU_START_GAME;
     key_delay = ENTRY_DELAY;
     stripe_phase = 0;

@@ -36,12 +36,13 @@ void play_ticks(ReplayPlayback& playback, int count)
             return;
 }
 
-// Returns where the game left the recorded course, if it did.
-std::optional<std::string> watch(const Replay& replay)
+} // namespace
+
+std::optional<std::string> watch_replay(const Replay& replay, const char* caption)
 {
     ReplayPlayback playback(replay);
     ReplayViewerKeys viewer;
-    set_frame_caption(REPLAY_CAPTION);
+    set_frame_caption(caption);
     while (!playback.finished()) {
         const bool was_paused = viewer.paused;
         play_ticks(playback, viewer_ticks(viewer, key[KEY_SPACE], key[KEY_RIGHT], key[KEY_STOP]));
@@ -57,8 +58,6 @@ std::optional<std::string> watch(const Replay& replay)
     return playback.divergence();
 }
 
-} // namespace
-
 int watch_replay_file(const char* path)
 {
     const ReplayReading reading = read_replay_file(path, game_version);
@@ -67,7 +66,7 @@ int watch_replay_file(const char* path)
     start_library();
     init_game();
     release_splash();
-    const std::optional<std::string> divergence = watch(*reading.replay);
+    const std::optional<std::string> divergence = watch_replay(*reading.replay, REPLAY_CAPTION);
     if (!divergence)
         return 0;
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/replay_file.h"
+
+#include <optional>
+#include <string>
+
 // `vorantine --replay FILE`. The replay is read first, and a bad one is
 // refused before any window opens. Then the game starts up as usual,
 // passes over the press-space screen and the menu, and plays the recorded
@@ -8,3 +13,8 @@
 // was left, 2 when the replay is refused or the game leaves its recorded
 // course (the reason goes to standard error).
 int watch_replay_file(const char* path);
+
+// Plays `replay` in the window with the viewer's keys and `caption` over
+// every frame until it ends or Esc (or the close button) leaves it; returns
+// where the game left the recorded course, if it did.
+std::optional<std::string> watch_replay(const Replay& replay, const char* caption);

@@ -41,6 +41,7 @@ constexpr MenuActions recording_actions = {
     [] { actions_run.games++; record_delay(); },
     [] { actions_run.prompts++; record_delay(); },
     [] { actions_run.exits++; record_delay(); },
+    [] {},
 };
 
 class MenuKeys : public HeldKeys {
@@ -220,7 +221,7 @@ TEST_F(MenuKeys, ATapBetweenTwoFramesActsOnceAndTapsDuringAGameAreForgotten)
     run_frames(held(1, {}));
     EXPECT_EQ(now(), (MenuSnapshot{MENU_STAGE, 1, 2, 7})) << "two keys tapped in one frame both act";
 
-    const MenuActions tapping_in_game = {[] { keyboard_lowlevel_callback(KEY_UP); }, [] {}, [] {}};
+    const MenuActions tapping_in_game = {[] { keyboard_lowlevel_callback(KEY_UP); }, [] {}, [] {}, [] {}};
     start_from({MENU_START_GAME, 1, 1, 0});
     hold({KEY_ENTER});
     read_menu_keys(tapping_in_game);
