@@ -105,11 +105,15 @@ protected:
         return text.str();
     }
 
-    // Esc goes back to the menu, from which EXIT leaves.
-    void leave_through_the_menu()
+    void back_to_the_menu()
     {
         step("Escape", [this](const Screenshot& shot) { return showing_menu_on(shot, palette, MENU_ONLINE_SCORES); },
              "the menu again");
+    }
+
+    // From ONLINE SCORES on the menu, EXIT below it.
+    void exit_from_the_menu()
+    {
         press("Down", TAP_MS);
         press("space", TAP_MS);
         EXPECT_EQ(wait_for_game_exit(5s), 0);
@@ -151,8 +155,10 @@ TEST_F(OnlineScores, TheTableMarksThePlayerAndAnEntryPlaysToItsEndWhileADamagedO
         ASSERT_EQ(json_field(entered->body, "difficulty"), std::to_string(HARD));
     }
     damage_stored_replay(database, damaged_entry.name);
-    write_settings("ScoreServer = 127.0.0.1:" + std::to_string(server.port()) + "\nPlayerName = " + own_entry.name +
-                   "\n");
+    // The watched game began from the simulator's records and the menu's
+    // choices of HARD; the menu must have the player's own back.
+    write_settings("Hscore2 = 777\nScoreServer = 127.0.0.1:" + std::to_string(server.port()) +
+                   "\nPlayerName = " + own_entry.name + "\n");
     open_online_item();
 
     step("space", text({"O N L I N E   S C O R E S", 320, 30, TextAlign::CENTRE}), "the online screen");
@@ -185,7 +191,10 @@ TEST_F(OnlineScores, TheTableMarksThePlayerAndAnEntryPlaysToItsEndWhileADamagedO
     step("z", text({"THE REPLAY IS DAMAGED", 320, 268, TextAlign::CENTRE}), "the refusal");
     EXPECT_NE(errors().find("vorantine: cannot play the replay of rank 1 from 127.0.0.1:"), std::string::npos)
         << errors();
-    leave_through_the_menu();
+    back_to_the_menu();
+    expect(text({"777", 157, 307}), "the player's own HARD record");
+    expect(text({"DIFFICULTY - NORMAL", 400, 230}), "the menu's own difficulty");
+    exit_from_the_menu();
 }
 
 TEST_F(OnlineScores, AServerThatIsDownIsToldOnTheScreenAndItsReasonOnStandardError)
@@ -204,7 +213,8 @@ TEST_F(OnlineScores, AServerThatIsDownIsToldOnTheScreenAndItsReasonOnStandardErr
                             ": no connection"),
               std::string::npos)
         << errors();
-    leave_through_the_menu();
+    back_to_the_menu();
+    exit_from_the_menu();
 }
 
 } // namespace
