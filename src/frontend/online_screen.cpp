@@ -43,23 +43,42 @@ constexpr const char* DOWNLOAD_FAILED_NOTICE = "COULD NOT DOWNLOAD THE REPLAY";
 using TableRequest = BackgroundRequest<TableAnswer>;
 using DownloadRequest = BackgroundRequest<ReplayDownload>;
 
+// Requests whose answers nobody wants any more: for a difficulty the player
+// has since left, or from a screen left before they came. Each is dropped
+// once it has ended, so none holds a frame up; the program's end waits for
+// the last, within their limits.
+std::list<std::unique_ptr<BackgroundWork>> unwanted;
+
+void forget(std::unique_ptr<BackgroundWork> request)
+{
+    if (request)
+        unwanted.push_back(std::move(request));
+}
+
+void drop_ended_requests()
+{
+    unwanted.remove_if([](const std::unique_ptr<BackgroundWork>& request) { return request->done(); });
+}
+
 struct OnlineScreen {
     std::string server = read_score_server();
     std::string player = player_name(read_player_name());
     OnlineView view;
     std::unique_ptr<TableRequest> table;
-    // Requests for a difficulty the player has since left; each is dropped
-    // once it has its answer, so none holds a frame up.
-    std::list<std::unique_ptr<TableRequest>> abandoned;
     std::unique_ptr<DownloadRequest> download;
     OnlineEntry downloading;
     int key_delay = ENTRY_DELAY;
     bool leaving = false;
 
+    ~OnlineScreen()
+    {
+        forget(std::move(table));
+        forget(std::move(download));
+    }
+
     void ask_for_table()
     {
-        if (table)
-            abandoned.push_back(std::move(table));
+        forget(std::move(table));
         view.state = OnlineTableState::LOADING;
         view.entries.clear();
         view.selection = 0;
@@ -69,7 +88,7 @@ struct OnlineScreen {
 
     void follow_requests()
     {
-        abandoned.remove_if([](const std::unique_ptr<TableRequest>& request) { return request->done(); });
+        drop_ended_requests();
         if (table) {
             if (std::optional<TableAnswer> answer = table->take()) {
                 table.reset();

@@ -5,11 +5,18 @@
 #include <optional>
 #include <thread>
 
+// What a request is to whoever only waits for it to end.
+class BackgroundWork {
+public:
+    virtual ~BackgroundWork() = default;
+    virtual bool done() const = 0;
+};
+
 // One request to the score server run off the caller's thread, so a frame
 // never waits for the network. Going joins the thread, which the request's
 // own limits bound.
 template <typename Answer>
-class BackgroundRequest {
+class BackgroundRequest : public BackgroundWork {
 public:
     explicit BackgroundRequest(std::function<Answer()> ask)
         : thread_([this, ask = std::move(ask)] {
@@ -18,11 +25,11 @@ public:
           })
     {
     }
-    ~BackgroundRequest() { thread_.join(); }
+    ~BackgroundRequest() override { thread_.join(); }
     BackgroundRequest(const BackgroundRequest&) = delete;
     BackgroundRequest& operator=(const BackgroundRequest&) = delete;
 
-    bool done() const { return done_.load(std::memory_order_acquire); }
+    bool done() const override { return done_.load(std::memory_order_acquire); }
     // The answer once it has come, and only once.
     std::optional<Answer> take()
     {

@@ -90,9 +90,9 @@ protected:
     {
         start_program({"sh", "-c", "exec ./vorantine 2> '" + error_log().string() + "'"}, run_directory(), {});
         ASSERT_TRUE(wait_for_screen(showing_press_space_screen));
-        press_until("space", [this](const Screenshot& shot) { return showing_menu_on(shot, palette, MENU_START_GAME); });
+        press_until("space", [this](const Screenshot& shot) { return showing_menu_on(shot, palette, MENU_START_GAME, true); });
         for (int item = MENU_DIFFICULTY; item <= MENU_ONLINE_SCORES; item++)
-            step("Down", [this, item](const Screenshot& shot) { return showing_menu_on(shot, palette, item); },
+            step("Down", [this, item](const Screenshot& shot) { return showing_menu_on(shot, palette, item, true); },
                  "item " + std::to_string(item));
         expect(text({"ONLINE SCORES", 400, 350}), "the ONLINE SCORES item");
     }
@@ -107,14 +107,15 @@ protected:
 
     void back_to_the_menu()
     {
-        step("Escape", [this](const Screenshot& shot) { return showing_menu_on(shot, palette, MENU_ONLINE_SCORES); },
+        step("Escape", [this](const Screenshot& shot) { return showing_menu_on(shot, palette, MENU_ONLINE_SCORES, true); },
              "the menu again");
     }
 
     // From ONLINE SCORES on the menu, EXIT below it.
     void exit_from_the_menu()
     {
-        press("Down", TAP_MS);
+        step("Down", [this](const Screenshot& shot) { return showing_menu_on(shot, palette, MENU_EXIT, true); },
+             "EXIT");
         press("space", TAP_MS);
         EXPECT_EQ(wait_for_game_exit(5s), 0);
     }

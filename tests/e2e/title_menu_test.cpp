@@ -390,7 +390,9 @@ TEST_F(TitleMenu, AGameLostToTheWavesIsVerifiedByTheScoreServerAndRanksOnItsPage
     ASSERT_TRUE(page);
     EXPECT_NE(page->body.find("WAVE RIDER"), std::string::npos);
 
-    move_to("Up", MENU_EXIT);
+    // With a server set, ONLINE SCORES stands above EXIT.
+    step("Up", [this](const Screenshot& shot) { return showing_menu_on(shot, palette_of(1), MENU_EXIT, true); },
+         "EXIT below ONLINE SCORES");
     expect_exit_with_status_zero();
 }
 

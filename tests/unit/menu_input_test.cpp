@@ -37,11 +37,13 @@ void record_delay()
     actions_run.key_delay_seen = key_delay;
 }
 
+int online_screens_opened = 0;
+
 constexpr MenuActions recording_actions = {
     [] { actions_run.games++; record_delay(); },
     [] { actions_run.prompts++; record_delay(); },
     [] { actions_run.exits++; record_delay(); },
-    [] {},
+    [] { online_screens_opened++; },
 };
 
 class MenuKeys : public HeldKeys {
@@ -166,6 +168,36 @@ TEST_F(MenuKeys, ExitIsOneUpFromStartGameAndTheItemAfterPracticeIsSetControls)
     run_frames(held(1, {KEY_DOWN}) + held(1, {}) + held(1, {KEY_DOWN}));
     EXPECT_EQ(menu_selection, MENU_SET_CONTROLS);
     EXPECT_EQ(MENU_PRACTICE, MENU_STAGE + 1);
+}
+
+// Between SET  CONTROLS and EXIT, and passed over when no score server is
+// set, as if it were not there.
+TEST_F(MenuKeys, OnlineScoresIsAnItemOnlyWhenAScoreServerIsSet)
+{
+    struct Case {
+        bool offered;
+        int from;
+        int key;
+        int to;
+    };
+    const Case cases[] = {
+        {false, MENU_SET_CONTROLS, KEY_DOWN, MENU_EXIT},    {false, MENU_EXIT, KEY_UP, MENU_SET_CONTROLS},
+        {true, MENU_SET_CONTROLS, KEY_DOWN, MENU_ONLINE_SCORES}, {true, MENU_ONLINE_SCORES, KEY_DOWN, MENU_EXIT},
+        {true, MENU_EXIT, KEY_UP, MENU_ONLINE_SCORES},      {true, MENU_START_GAME, KEY_UP, MENU_EXIT},
+    };
+    for (const Case& c : cases) {
+        online_scores_offered = c.offered;
+        start_from({c.from, 1, 1, 0});
+        run_frames(held(1, {c.key}));
+        EXPECT_EQ(menu_selection, c.to) << "offered " << c.offered << " from " << c.from;
+    }
+    online_scores_offered = true;
+    online_screens_opened = 0;
+    start_from({MENU_ONLINE_SCORES, 1, 1, 0});
+    run_frames(held(1, {KEY_ENTER}));
+    EXPECT_EQ(online_screens_opened, 1);
+    EXPECT_EQ(actions_run.games + actions_run.prompts + actions_run.exits, 0);
+    online_scores_offered = false;
 }
 
 struct ChoiceCase {
