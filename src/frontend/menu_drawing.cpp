@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "display/playfield.h"
+#include "frontend/menu_colours.h"
 #include "frontend/menu_state.h"
 #include "game/practice.h"
 #include "game/settings.h"
@@ -43,39 +44,36 @@ struct Panel {
     int colour;
 };
 
-constexpr Panel menu_panel = {370, 177, 600, 410, 145};
+constexpr Panel menu_panel = {370, 177, 600, 410, MENU_PANEL_COLOUR};
 constexpr int HIGHLIGHT_TOP = 195;
 constexpr int HIGHLIGHT_HEIGHT = 19;
-constexpr int HIGHLIGHT_COLOUR = 81;
 constexpr int ITEM_X = 400;
 constexpr int FIRST_ITEM_Y = 200;
 
-constexpr Panel score_header = {50, 197, 250, 227, 97};
-constexpr Panel score_panel = {50, 232, 250, 341, 161};
+constexpr Panel score_header = {50, 197, 250, 227, HEADER_PANEL_COLOUR};
+constexpr Panel score_panel = {50, 232, 250, 341, TABLE_PANEL_COLOUR};
 constexpr Panel score_divider = {144, 232, 149, 341, 0};
 constexpr int RECORD_TOP = 240;
 constexpr int RECORD_HEIGHT = 24;
-constexpr int RECORD_COLOUR = 33;
 constexpr int LABEL_RIGHT = 137;
 constexpr int SCORE_X = 157;
 constexpr int HEADER_Y = 207;
 constexpr int FIRST_SCORE_Y = 247;
 
-constexpr Panel credit_bar = {360, 430, 635, 461, 113};
+constexpr Panel credit_bar = {360, 430, 635, 461, CREDIT_BAR_COLOUR};
 constexpr int CREDIT_RIGHT = 625;
 constexpr int CREDIT_Y = 440;
 constexpr const char* CREDIT_LINE = "A TANDELMORIX TEAM GAME";
 
 // Across from the credit bar, in red, while a new record or new keys are
 // missing from the settings file.
-constexpr Panel unsaved_bar = {5, 430, 280, 461, 8};
+constexpr Panel unsaved_bar = {5, 430, 280, 461, FAILED_COLOUR};
 constexpr int UNSAVED_X = 15;
 constexpr const char* UNSAVED_NOTICE = "COULD NOT SAVE INIT.TXT";
 
 // Under the high scores, clear of the stripes and the bars below: green
 // when the game was entered, red when it was not.
-constexpr Panel score_notice_bar = {50, 356, 250, 387, 81};
-constexpr int SCORE_NOTICE_FAILED_COLOUR = 8;
+constexpr Panel score_notice_bar = {50, 356, 250, 387, HIGHLIGHT_COLOUR};
 constexpr int SCORE_NOTICE_CENTRE = (score_notice_bar.left + score_notice_bar.right) / 2;
 constexpr int SCORE_NOTICE_Y = score_notice_bar.top + 10;
 
@@ -120,18 +118,28 @@ const ItemText item_texts[MENU_ITEM_COUNT] = {
     {"STAGE", [] { return std::to_string(game.start_stage); }},
     {"PRACTICE", [] { return std::string(practising() ? practice_boss().name : "OFF"); }},
     {"SET  CONTROLS", nullptr},
+    {"ONLINE SCORES", nullptr},
     {"OPTIONS", nullptr},
     {"EXIT", nullptr},
 };
 
+// The panel was laid out for the items every menu shows; one more grows it
+// down by a row, and its foot, past the last band's gap, goes under the
+// credit bar drawn after it.
+constexpr int ALWAYS_SHOWN_ITEMS = MENU_ITEM_COUNT - 1;
+
 void draw_menu_panel(BITMAP* target)
 {
-    fill_with_band(target, menu_panel, HIGHLIGHT_TOP + ROW_SPACING * menu_selection, HIGHLIGHT_HEIGHT,
+    Panel panel = menu_panel;
+    panel.bottom += ROW_SPACING * (menu_rows_shown() - ALWAYS_SHOWN_ITEMS);
+    fill_with_band(target, panel, HIGHLIGHT_TOP + ROW_SPACING * menu_row(menu_selection), HIGHLIGHT_HEIGHT,
                    HIGHLIGHT_COLOUR);
     for (int item = 0; item < MENU_ITEM_COUNT; item++) {
+        if (!menu_item_shown(item))
+            continue;
         const ItemText& text = item_texts[item];
         const std::string line = text.value ? std::string(text.name) + " - " + text.value() : text.name;
-        textout_ex(target, font, line.c_str(), ITEM_X, FIRST_ITEM_Y + ROW_SPACING * item, -1, -1);
+        textout_ex(target, font, line.c_str(), ITEM_X, FIRST_ITEM_Y + ROW_SPACING * menu_row(item), -1, -1);
     }
 }
 
@@ -164,7 +172,7 @@ void draw_score_notice(BITMAP* target)
 {
     Panel bar = score_notice_bar;
     if (!score_notice.entered)
-        bar.colour = SCORE_NOTICE_FAILED_COLOUR;
+        bar.colour = FAILED_COLOUR;
     fill(target, bar);
     textout_centre_ex(target, font, score_notice.text.c_str(), SCORE_NOTICE_CENTRE, SCORE_NOTICE_Y, -1, -1);
 }

@@ -47,14 +47,22 @@ constexpr int HARDEST = DIFFICULTY_COUNT - 1;
 // The title menu's actions while its keys are read.
 const MenuActions* title_actions;
 
+// Round the items, over those not shown.
+void move_by(int step)
+{
+    do
+        menu_selection = (menu_selection + MENU_ITEM_COUNT + step) % MENU_ITEM_COUNT;
+    while (!menu_item_shown(menu_selection));
+}
+
 void move_up()
 {
-    menu_selection = (menu_selection + MENU_ITEM_COUNT - 1) % MENU_ITEM_COUNT;
+    move_by(-1);
 }
 
 void move_down()
 {
-    menu_selection = (menu_selection + 1) % MENU_ITEM_COUNT;
+    move_by(1);
 }
 
 void press_left()
@@ -80,8 +88,8 @@ void press_right()
 // What each item does when chosen; items that only change with left and
 // right have none.
 void (*MenuActions::*const item_actions[MENU_ITEM_COUNT])() = {
-    &MenuActions::start_game, nullptr, nullptr, nullptr, &MenuActions::set_controls, &MenuActions::options,
-    &MenuActions::leave,
+    &MenuActions::start_game, nullptr, nullptr, nullptr, &MenuActions::set_controls, &MenuActions::online_scores,
+    &MenuActions::options, &MenuActions::leave,
 };
 
 void choose_item()

@@ -5,6 +5,7 @@
 struct MenuActions {
     void (*start_game)();
     void (*set_controls)();
+    void (*online_scores)();
     void (*options)();
     void (*leave)();
 };

@@ -9,10 +9,19 @@ enum MenuItem {
     MENU_STAGE,
     MENU_PRACTICE,
     MENU_SET_CONTROLS,
+    MENU_ONLINE_SCORES,
     MENU_OPTIONS,
     MENU_EXIT,
     MENU_ITEM_COUNT
 };
+
+// Whether ONLINE SCORES is offered: only when a score server is set.
+extern bool online_scores_offered;
+bool menu_item_shown(int item);
+// The item's place from the top among the items shown.
+int menu_row(int item);
+// How many items are shown.
+int menu_rows_shown();
 
 // The highlighted item; START GAME when the menu is first entered.
 extern int menu_selection;

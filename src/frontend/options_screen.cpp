@@ -4,6 +4,7 @@
 #include "display/playfield.h"
 #include "display/retrace.h"
 #include "display/window_mode.h"
+#include "frontend/menu_colours.h"
 #include "frontend/menu_input.h"
 #include "frontend/options_rows.h"
 #include "game/game_loop.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr int PANEL_LEFT = 90;
 constexpr int PANEL_RIGHT = 550;
 constexpr int PANEL_TOP = 137;
-constexpr int PANEL_COLOUR = 145;
-constexpr int HIGHLIGHT_COLOUR = 81;
 constexpr int BAND_GAP = 5;
 constexpr int ROW_SPACING = 30;
 constexpr int FIRST_ROW_Y = 160;
@@ -29,7 +28,6 @@ constexpr int ROW_X = 120;
 constexpr int CENTRE_X = 320;
 constexpr int TITLE_Y = 100;
 constexpr int HINT_Y = 440;
-constexpr int REFUSAL_COLOUR = 8;
 constexpr int REFUSAL_Y = PANEL_BOTTOM + 12;
 
 void draw_options(BITMAP* target)
@@ -38,13 +36,13 @@ void draw_options(BITMAP* target)
     textout_centre_ex(target, font, "O P T I O N S", CENTRE_X, TITLE_Y, -1, -1);
     const int band_top = FIRST_ROW_Y - BAND_ABOVE_TEXT + ROW_SPACING * options.selection;
     const int band_bottom = band_top + BAND_HEIGHT;
-    rectfill(target, PANEL_LEFT, PANEL_TOP, PANEL_RIGHT, band_top - BAND_GAP, PANEL_COLOUR);
+    rectfill(target, PANEL_LEFT, PANEL_TOP, PANEL_RIGHT, band_top - BAND_GAP, MENU_PANEL_COLOUR);
     rectfill(target, PANEL_LEFT, band_top, PANEL_RIGHT, band_bottom, HIGHLIGHT_COLOUR);
-    rectfill(target, PANEL_LEFT, band_bottom + BAND_GAP, PANEL_RIGHT, PANEL_BOTTOM, PANEL_COLOUR);
+    rectfill(target, PANEL_LEFT, band_bottom + BAND_GAP, PANEL_RIGHT, PANEL_BOTTOM, MENU_PANEL_COLOUR);
     for (int row = 0; row < OPTION_COUNT; row++)
         textout_ex(target, font, option_line(row).c_str(), ROW_X, FIRST_ROW_Y + ROW_SPACING * row, -1, -1);
     if (!options.refusal.empty())
-        textout_centre_ex(target, font, options.refusal.c_str(), CENTRE_X, REFUSAL_Y, REFUSAL_COLOUR, -1);
+        textout_centre_ex(target, font, options.refusal.c_str(), CENTRE_X, REFUSAL_Y, FAILED_COLOUR, -1);
     textout_centre_ex(target, font, options.typing ? "ENTER TAKES IT  -  ESC KEEPS THE OLD" : "ESC GOES BACK",
                       CENTRE_X, HINT_Y, -1, -1);
 }

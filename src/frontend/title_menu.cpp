@@ -8,6 +8,7 @@
 #include "frontend/menu_drawing.h"
 #include "frontend/menu_input.h"
 #include "frontend/menu_state.h"
+#include "frontend/online_screen.h"
 #include "frontend/options_screen.h"
 #include "game/game_loop.h"
 #include "game/score_sending.h"
@@ -41,7 +42,20 @@ void start_game()
     play_new_game();
 }
 
-constexpr MenuActions menu_actions = {start_game, redefine_keys, options_screen, leave};
+void offer_online_scores()
+{
+    online_scores_offered = !read_score_server().empty();
+}
+
+// A score server named or cleared among the options brings the item or
+// takes it away at once.
+void options()
+{
+    options_screen();
+    offer_online_scores();
+}
+
+constexpr MenuActions menu_actions = {start_game, redefine_keys, online_scores_screen, options, leave};
 
 // Between frames, never waiting: the answer comes from the sending thread.
 void follow_score_notice()
@@ -57,6 +71,7 @@ void follow_score_notice()
 
 void title_menu()
 {
+    offer_online_scores();
     menu_selection = MENU_START_GAME;
     key_delay = ENTRY_DELAY;
     stripe_phase = 0;

@@ -41,14 +41,15 @@ void play_ticks(ReplayPlayback& playback, int count)
             return;
 }
 
-// Returns where the game left the recorded course, if it did.
-std::optional<std::string> watch(const Replay& replay)
+} // namespace
+
+std::optional<std::string> watch_replay(const Replay& replay, const char* caption)
 {
     ReplayPlayback playback(replay);
     ReplayViewerKeys viewer;
     const std::string assist = assist_label(replay.start.speed);
-    const std::string caption = assist.empty() ? REPLAY_CAPTION : std::string(REPLAY_CAPTION) + "  " + assist;
-    set_frame_caption(caption.c_str());
+    const std::string shown = assist.empty() ? caption : std::string(caption) + "  " + assist;
+    set_frame_caption(shown.c_str());
     // At the pace it was played at, as its player saw it.
     pace_ticks(replay.start.speed);
     while (!playback.finished()) {
@@ -70,8 +71,6 @@ std::optional<std::string> watch(const Replay& replay)
     return playback.divergence();
 }
 
-} // namespace
-
 int refuse_replay(const char* path, const std::string& problem)
 {
     std::fprintf(stderr, "vorantine: cannot play the replay %s: %s\n", path, problem.c_str());
@@ -86,7 +85,7 @@ int watch_replay_file(const char* path)
     start_library();
     init_game();
     release_splash();
-    const std::optional<std::string> divergence = watch(*reading.replay);
+    const std::optional<std::string> divergence = watch_replay(*reading.replay, REPLAY_CAPTION);
     if (!divergence)
         return 0;
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);

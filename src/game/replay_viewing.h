@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/replay_file.h"
+
+#include <optional>
 #include <string>
 
 // `vorantine --replay FILE`. The replay is read first, and a bad one is
@@ -16,3 +19,8 @@ constexpr int EXIT_REFUSED = 2;
 // Says on standard error why the replay at `path` cannot be played, and
 // gives the status to exit with.
 int refuse_replay(const char* path, const std::string& problem);
+
+// Plays `replay` in the window with the viewer's keys and `caption` over
+// every frame until it ends or Esc (or the close button) leaves it; returns
+// where the game left the recorded course, if it did.
+std::optional<std::string> watch_replay(const Replay& replay, const char* caption);

@@ -137,3 +137,23 @@ std::optional<std::string> json_text(std::string_view object, std::string_view n
     std::optional<Reader> found = member(object, name);
     return found ? found->string() : std::nullopt;
 }
+
+std::optional<std::vector<std::string>> json_objects(std::string_view object, std::string_view name)
+{
+    std::optional<Reader> found = member(object, name);
+    if (!found || !found->take('['))
+        return std::nullopt;
+    std::vector<std::string> objects;
+    if (found->take(']'))
+        return objects;
+    do {
+        found->skip_space();
+        const size_t start = found->at;
+        if (start >= found->text.size() || found->text[start] != '{' || !found->skip_value())
+            return std::nullopt;
+        objects.emplace_back(found->text.substr(start, found->at - start));
+    } while (found->take(','));
+    if (!found->take(']'))
+        return std::nullopt;
+    return objects;
+}

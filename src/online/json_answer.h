@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The score server answers with one flat JSON object; these read one of its
 // top-level members. A member nested in another object, or a name that
@@ -14,3 +15,6 @@ std::optional<long long> json_whole_number(std::string_view object, std::string_
 // The member's string with its escapes undone (a \u escape outside ASCII
 // becomes '?'), when it is one.
 std::optional<std::string> json_text(std::string_view object, std::string_view name);
+// The objects of the member's array, each as its own text for the readers
+// above, when the member is an array of objects.
+std::optional<std::vector<std::string>> json_objects(std::string_view object, std::string_view name);

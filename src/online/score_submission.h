@@ -1,19 +1,10 @@
 #pragma once
 
-#include <chrono>
+#include "online/request_limits.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-// How long a send may wait at each step. The server plays the whole game
-// back before it answers, a few seconds for a long one and more while it
-// is busy with others' games, so the answer is given the longest.
-struct SendLimits {
-    std::chrono::milliseconds connect;
-    std::chrono::milliseconds write;
-    std::chrono::milliseconds read;
-};
-constexpr SendLimits SCORE_SEND_LIMITS = {std::chrono::seconds(5), std::chrono::seconds(10), std::chrono::seconds(30)};
 
 // The server's answer to one game, or why there was none.
 struct ScoreAnswer {

@@ -4,6 +4,7 @@
 #include "picture_match.h"
 
 #include "core/data_files.h"
+#include "frontend/menu_state.h"
 
 #include <algorithm>
 #include <string>
@@ -20,6 +21,8 @@ constexpr int PRESS_TOP = 320;
 // from one item to the next.
 constexpr int FIRST_BAR_TOP = 195;
 constexpr int ITEM_STEP = 30;
+constexpr int MENU_PANEL_BOTTOM = 410;
+constexpr int CREDIT_BAR_TOP = 430;
 
 struct Probe {
     int x, y, colour;
@@ -74,19 +77,27 @@ bool shows_colour(const Screenshot& shot, const RGB* palette, int x, int y, int 
     return close_to(shot.at(x, y), widen_component(colour.r), widen_component(colour.g), widen_component(colour.b));
 }
 
-bool showing_menu_on(const Screenshot& shot, const RGB* palette, int selection)
+int shown_menu_row(int item, bool online_scores_shown)
 {
-    const int bar_top = FIRST_BAR_TOP + ITEM_STEP * selection;
+    return item > MENU_ONLINE_SCORES && !online_scores_shown ? item - 1 : item;
+}
+
+bool showing_menu_on(const Screenshot& shot, const RGB* palette, int selection, bool online_scores_shown)
+{
+    const int bar_top = FIRST_BAR_TOP + ITEM_STEP * shown_menu_row(selection, online_scores_shown);
+    // The panel grows by the row ONLINE SCORES takes, its foot under the
+    // credit bar.
+    const int panel_bottom = std::min(MENU_PANEL_BOTTOM + (online_scores_shown ? ITEM_STEP : 0), CREDIT_BAR_TOP - 1);
     const Probe probes[] = {
-        {320, 20, 13},           // centre stripe
-        {375, 177, 145},         // menu panel, top and bottom rows
-        {375, 410, 145},
-        {375, bar_top - 2, 0},   // gap above the highlight bar
-        {375, bar_top + 10, 81}, // highlight bar
-        {55, 210, 97},           // high-score header
-        {55, 300, 161},          // high-score rows, no record marked
-        {146, 300, 0},           // divider between labels and scores
-        {365, 435, 113},         // credit bar
+        {320, 20, 13},                  // centre stripe
+        {375, 177, 145},                // menu panel, top and bottom rows
+        {375, panel_bottom, 145},
+        {375, bar_top - 2, 0},          // gap above the highlight bar
+        {375, bar_top + 10, 81},        // highlight bar
+        {55, 210, 97},                  // high-score header
+        {55, 300, 161},                 // high-score rows, no record marked
+        {146, 300, 0},                  // divider between labels and scores
+        {365, CREDIT_BAR_TOP + 5, 113}, // credit bar
     };
     for (const Probe& p : probes)
         if (!shows_colour(shot, palette, p.x, p.y, p.colour))

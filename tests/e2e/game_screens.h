@@ -11,9 +11,14 @@ bool showing_press_space_screen(const Screenshot& shot);
 // Whether the screen shows palette entry `index` of `palette` at (x, y).
 bool shows_colour(const Screenshot& shot, const RGB* palette, int x, int y, int index);
 
-// The title menu with item `selection` (a MenuItem) highlighted: a few
-// pixels of every panel, read through `palette`.
-bool showing_menu_on(const Screenshot& shot, const RGB* palette, int selection);
+// The row of the title menu's `item` (a MenuItem) from the top: ONLINE
+// SCORES shows only with a score server set, and the items below it move up
+// a row without it.
+int shown_menu_row(int item, bool online_scores_shown = false);
+
+// The title menu with item `selection` highlighted: a few pixels of every
+// panel, read through `palette`.
+bool showing_menu_on(const Screenshot& shot, const RGB* palette, int selection, bool online_scores_shown = false);
 
 // Play, read through the stage's palette: the seam between the playfields
 // as the status display draws it on every shown frame.

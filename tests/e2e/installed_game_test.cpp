@@ -37,7 +37,7 @@ protected:
     // The title menu with `selection` highlighted.
     bool menu_on(const Screenshot& shot, int selection) const
     {
-        const int bar_top = 195 + 30 * selection;
+        const int bar_top = 195 + 30 * shown_menu_row(selection);
         return shows_text(shot, palette_, {"START GAME", 400, 200}) && shows_text(shot, palette_, {"EXIT", 400, 380})
             && shows_colour(shot, palette_, 375, bar_top + 10, 81) && shows_colour(shot, palette_, 375, bar_top - 2, 0);
     }

@@ -72,11 +72,12 @@ protected:
                    shows_text(picture, palette, {line, ROW_X, FIRST_ROW_Y + ROW_SPACING * index});
         };
     }
-    Seen menu_on(int selection)
+    // With a score server set the menu shows ONLINE SCORES too.
+    Seen menu_on(int selection, bool online_scores_shown = false)
     {
         return [=, this](const Screenshot& shot) {
             const Screenshot picture = picture_of(shot);
-            return picture.width == 640 && showing_menu_on(picture, palette, selection);
+            return picture.width == 640 && showing_menu_on(picture, palette, selection, online_scores_shown);
         };
     }
 
@@ -98,16 +99,16 @@ protected:
             ASSERT_NO_FATAL_FAILURE(step(s.key, row(s.row, s.line), s.line));
     }
 
-    void open_options()
+    void open_options(bool online_scores_shown = false)
     {
         start_game();
         // Without a window manager the keys go to the window under the
         // pointer, which starts in the desktop's middle.
         ASSERT_FALSE(game_window().empty());
         run_x_tool({"xdotool", "mousemove", "100", "100"});
-        ASSERT_TRUE(press_until("space", menu_on(MENU_START_GAME)));
-        ASSERT_NO_FATAL_FAILURE(step("Up", menu_on(MENU_EXIT), "EXIT"));
-        ASSERT_NO_FATAL_FAILURE(step("Up", menu_on(MENU_OPTIONS), "OPTIONS"));
+        ASSERT_TRUE(press_until("space", menu_on(MENU_START_GAME, online_scores_shown)));
+        ASSERT_NO_FATAL_FAILURE(step("Up", menu_on(MENU_EXIT, online_scores_shown), "EXIT"));
+        ASSERT_NO_FATAL_FAILURE(step("Up", menu_on(MENU_OPTIONS, online_scores_shown), "OPTIONS"));
     }
 
     WindowPlace window_place()
@@ -187,7 +188,8 @@ TEST_F(OptionsScreen, EveryRowTakesEffectAtOnceIsSavedAndIsReadBack)
     ASSERT_TRUE(wait_for_screen(row(2, "WINDOW SCALE - 2X"), 5s));
     press("Right", TAP_MS);
     ASSERT_TRUE(wait_for_screen(row(2, "WINDOW SCALE - 2X"), 5s)) << "no larger factor fits";
-    ASSERT_NO_FATAL_FAILURE(step("Escape", menu_on(MENU_OPTIONS), "the menu"));
+    // The server just named brings ONLINE SCORES at once.
+    ASSERT_NO_FATAL_FAILURE(step("Escape", menu_on(MENU_OPTIONS, true), "the menu"));
 
     const std::string settings = read_settings_file();
     for (const char* line : {"MusicVolume = 90\n", "EffectVolume = 80\n", "ScoreServer = 127.0.0.1:8040\n",
@@ -197,7 +199,7 @@ TEST_F(OptionsScreen, EveryRowTakesEffectAtOnceIsSavedAndIsReadBack)
 
     press_close_button(game_window());
     ASSERT_EQ(wait_for_game_exit(10s), 0);
-    ASSERT_NO_FATAL_FAILURE(open_options());
+    ASSERT_NO_FATAL_FAILURE(open_options(true));
     EXPECT_EQ(window_size(), "1280x960");
     ASSERT_NO_FATAL_FAILURE(step("Return", row(0, "MUSIC - 9"), "the options again"));
     for (const auto& [index, line] : {std::pair{1, "EFFECTS - 8"}, {2, "WINDOW SCALE - 2X"}, {3, "FULL SCREEN - OFF"},

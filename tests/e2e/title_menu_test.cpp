@@ -392,7 +392,9 @@ TEST_F(TitleMenu, AGameLostToTheWavesIsVerifiedByTheScoreServerAndRanksOnItsPage
     ASSERT_TRUE(page);
     EXPECT_NE(page->body.find("WAVE RIDER"), std::string::npos);
 
-    move_to("Up", MENU_EXIT);
+    // With a server set, ONLINE SCORES takes a row, and EXIT stands one lower.
+    step("Up", [this](const Screenshot& shot) { return showing_menu_on(shot, palette_of(1), MENU_EXIT, true); },
+         "EXIT a row lower");
     expect_exit_with_status_zero();
 }
 

@@ -185,7 +185,7 @@ int games_started = 0;
 
 TEST_F(Pad, ThePadMovesThroughTheMenuAndChoosesWithItsFireButton)
 {
-    const MenuActions actions = {[] { games_started++; }, [] {}, [] {}, [] {}};
+    const MenuActions actions = {[] { games_started++; }, [] {}, [] {}, [] {}, [] {}};
     menu_selection = MENU_START_GAME;
     key_delay = 0;
     stick(DPAD, 0, 128);

@@ -31,6 +31,7 @@ struct ActionLog {
     int exits = 0;
     int key_delay_seen = -1;
     int options = 0;
+    int online = 0;
 };
 ActionLog actions_run;
 
@@ -42,6 +43,7 @@ void record_delay()
 constexpr MenuActions recording_actions = {
     [] { actions_run.games++; record_delay(); },
     [] { actions_run.prompts++; record_delay(); },
+    [] { actions_run.online++; record_delay(); },
     [] { actions_run.options++; record_delay(); },
     [] { actions_run.exits++; record_delay(); },
 };
@@ -170,6 +172,36 @@ TEST_F(MenuKeys, ExitIsOneUpFromStartGameAndTheItemAfterPracticeIsSetControls)
     EXPECT_EQ(MENU_PRACTICE, MENU_STAGE + 1);
 }
 
+// Between SET  CONTROLS and OPTIONS, and passed over when no score server is
+// set, as if it were not there.
+TEST_F(MenuKeys, OnlineScoresIsAnItemOnlyWhenAScoreServerIsSet)
+{
+    struct Case {
+        bool offered;
+        int from;
+        int key;
+        int to;
+    };
+    const Case cases[] = {
+        {false, MENU_SET_CONTROLS, KEY_DOWN, MENU_OPTIONS},      {false, MENU_OPTIONS, KEY_UP, MENU_SET_CONTROLS},
+        {true, MENU_SET_CONTROLS, KEY_DOWN, MENU_ONLINE_SCORES}, {true, MENU_ONLINE_SCORES, KEY_DOWN, MENU_OPTIONS},
+        {true, MENU_OPTIONS, KEY_UP, MENU_ONLINE_SCORES},        {true, MENU_START_GAME, KEY_UP, MENU_EXIT},
+    };
+    for (const Case& c : cases) {
+        online_scores_offered = c.offered;
+        start_from({c.from, 1, 1, 0});
+        run_frames(held(1, {c.key}));
+        EXPECT_EQ(menu_selection, c.to) << "offered " << c.offered << " from " << c.from;
+    }
+    online_scores_offered = true;
+    actions_run = {};
+    start_from({MENU_ONLINE_SCORES, 1, 1, 0});
+    run_frames(held(1, {KEY_ENTER}));
+    EXPECT_EQ(actions_run.online, 1);
+    EXPECT_EQ(actions_run.games + actions_run.prompts + actions_run.options + actions_run.exits, 0);
+    online_scores_offered = false;
+}
+
 struct ChoiceCase {
     const char* what;
     int selection;
@@ -225,7 +257,7 @@ TEST_F(MenuKeys, ATapBetweenTwoFramesActsOnceAndTapsDuringAGameAreForgotten)
     run_frames(held(1, {}));
     EXPECT_EQ(now(), (MenuSnapshot{MENU_STAGE, 1, 2, 7})) << "two keys tapped in one frame both act";
 
-    const MenuActions tapping_in_game = {[] { on_key_event(KEY_UP); }, [] {}, [] {}, [] {}};
+    const MenuActions tapping_in_game = {[] { on_key_event(KEY_UP); }, [] {}, [] {}, [] {}, [] {}};
     start_from({MENU_START_GAME, 1, 1, 0});
     hold({KEY_ENTER});
     read_menu_keys(tapping_in_game);

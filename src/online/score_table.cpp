@@ -1,0 +1,100 @@
+#include "online/score_table.h"
+
+#include "online/http_client.h"
+#include "online/json_answer.h"
+
+namespace {
+
+constexpr int OK = 200;
+constexpr int DIGITS_PER_GROUP = 3;
+
+std::optional<OnlineEntry> read_entry(std::string_view object)
+{
+    const std::optional<long long> rank = json_whole_number(object, "rank");
+    const std::optional<long long> id = json_whole_number(object, "id");
+    const std::optional<std::string> name = json_text(object, "name");
+    const std::optional<long long> score = json_whole_number(object, "score");
+    const std::optional<long long> stage = json_whole_number(object, "stage_reached");
+    const std::optional<std::string> ending = json_text(object, "ending");
+    if (!rank || !id || !name || !score || !stage || !ending)
+        return std::nullopt;
+    return OnlineEntry{*rank, *id, printable(*name), *score, *stage, *ending == "won"};
+}
+
+std::string grouped(long long number)
+{
+    std::string digits = std::to_string(number);
+    const size_t first = digits.starts_with('-') ? 1 : 0;
+    for (size_t at = digits.size(); at > first + DIGITS_PER_GROUP; at -= DIGITS_PER_GROUP)
+        digits.insert(at - DIGITS_PER_GROUP, ",");
+    return digits;
+}
+
+} // namespace
+
+std::optional<std::vector<OnlineEntry>> read_score_table(std::string_view json)
+{
+    const std::optional<std::vector<std::string>> objects = json_objects(json, "scores");
+    if (!objects)
+        return std::nullopt;
+    std::vector<OnlineEntry> entries;
+    for (const std::string& object : *objects) {
+        std::optional<OnlineEntry> entry = read_entry(object);
+        if (!entry)
+            return std::nullopt;
+        entries.push_back(std::move(*entry));
+    }
+    return entries;
+}
+
+TableAnswer fetch_score_table(std::string_view server, int difficulty, const SendLimits& limits)
+{
+    std::string problem;
+    const std::unique_ptr<httplib::Client> client = score_server_client(server, limits, problem);
+    if (!client)
+        return {std::nullopt, problem};
+    const std::string path =
+        "/api/scores?difficulty=" + std::to_string(difficulty) + "&limit=" + std::to_string(ONLINE_TABLE_ROWS);
+    const httplib::Result result = client->Get(path);
+    if (!result)
+        return {std::nullopt, words_for(result.error())};
+    if (result->status != OK)
+        return {std::nullopt, refusal_words(*result, "the table")};
+    std::optional<std::vector<OnlineEntry>> entries = read_score_table(result->body);
+    if (!entries)
+        return {std::nullopt, "the server's table is no table the game reads"};
+    return {std::move(entries), ""};
+}
+
+ReplayDownload download_replay(std::string_view server, long long id, const SendLimits& limits)
+{
+    std::string problem;
+    const std::unique_ptr<httplib::Client> client = score_server_client(server, limits, problem);
+    if (!client)
+        return {std::nullopt, problem};
+    std::string bytes;
+    bool too_large = false;
+    const httplib::Result result =
+        client->Get("/games/" + std::to_string(id) + ".vtr", [&](const char* data, size_t length) {
+            too_large = bytes.size() + length > LARGEST_REPLAY_DOWNLOAD;
+            if (!too_large)
+                bytes.append(data, length);
+            return !too_large;
+        });
+    if (too_large)
+        return {std::nullopt, "the replay is larger than " + std::to_string(LARGEST_REPLAY_DOWNLOAD) + " bytes"};
+    if (!result)
+        return {std::nullopt, words_for(result.error())};
+    if (result->status != OK) {
+        // The receiver took the body, the server's reason with it.
+        httplib::Response refusal = *result;
+        refusal.body = std::move(bytes);
+        return {std::nullopt, refusal_words(refusal, "the replay")};
+    }
+    return {std::move(bytes), ""};
+}
+
+std::string entry_banner(const OnlineEntry& entry)
+{
+    return "RANK " + std::to_string(entry.rank) + "  " + entry.name + "  " + grouped(entry.score);
+}
