@@ -1,6 +1,7 @@
 #include "online/http_client.h"
 
 #include "online/json_answer.h"
+#include "online/score_protocol.h"
 #include "online/score_server.h"
 #include "online/request_limits.h"
 
@@ -39,7 +40,7 @@ std::string printable(std::string text)
 std::string refusal_words(const httplib::Response& response, const char* what)
 {
     std::string reason = std::string("the server refused ") + what + " (status " + std::to_string(response.status);
-    if (const std::optional<std::string> error = json_text(response.body, "error"))
+    if (const std::optional<std::string> error = json_text(response.body, score_protocol::field::ERROR))
         reason += ": " + *error;
     reason += ")";
     if (response.has_header("Retry-After"))

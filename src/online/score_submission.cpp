@@ -3,13 +3,12 @@
 #include "online/http_client.h"
 #include "online/json_answer.h"
 #include "online/player_name.h"
+#include "online/score_protocol.h"
 
 #include <httplib.h>
 
 namespace {
 
-constexpr const char* SUBMIT_PATH = "/api/games?name=";
-constexpr const char* REPLAY_TYPE = "application/x-vorantine-replay";
 constexpr int CREATED = 201;
 constexpr int OK = 200;
 
@@ -29,13 +28,13 @@ ScoreAnswer submit_score(std::string_view server, std::string_view name, const s
         return {false, std::nullopt, problem};
     // The query is encoded here, whole; the library must not encode it again.
     client->set_url_encode(false);
-    const std::string path = SUBMIT_PATH + percent_encoded(player_name(name));
-    const httplib::Result result = client->Post(path, replay_bytes, REPLAY_TYPE);
+    const std::string path = std::string(score_protocol::SUBMIT_PATH) + "?name=" + percent_encoded(player_name(name));
+    const httplib::Result result = client->Post(path, replay_bytes, score_protocol::REPLAY_CONTENT_TYPE);
     if (!result)
         return {false, std::nullopt, words_for(result.error())};
     if (result->status != CREATED && result->status != OK)
         return refused(*result);
-    return {true, json_whole_number(result->body, "rank"), ""};
+    return {true, json_whole_number(result->body, score_protocol::field::RANK), ""};
 }
 
 std::string score_notice(const ScoreAnswer& answer)

@@ -2,6 +2,7 @@
 
 #include "online/http_client.h"
 #include "online/json_answer.h"
+#include "online/score_protocol.h"
 
 namespace {
 
@@ -10,12 +11,13 @@ constexpr int DIGITS_PER_GROUP = 3;
 
 std::optional<OnlineEntry> read_entry(std::string_view object)
 {
-    const std::optional<long long> rank = json_whole_number(object, "rank");
-    const std::optional<long long> id = json_whole_number(object, "id");
-    const std::optional<std::string> name = json_text(object, "name");
-    const std::optional<long long> score = json_whole_number(object, "score");
-    const std::optional<long long> stage = json_whole_number(object, "stage_reached");
-    const std::optional<std::string> ending = json_text(object, "ending");
+    namespace field = score_protocol::field;
+    const std::optional<long long> rank = json_whole_number(object, field::RANK);
+    const std::optional<long long> id = json_whole_number(object, field::ID);
+    const std::optional<std::string> name = json_text(object, field::NAME);
+    const std::optional<long long> score = json_whole_number(object, field::SCORE);
+    const std::optional<long long> stage = json_whole_number(object, field::STAGE_REACHED);
+    const std::optional<std::string> ending = json_text(object, field::ENDING);
     if (!rank || !id || !name || !score || !stage || !ending)
         return std::nullopt;
     return OnlineEntry{*rank, *id, printable(*name), *score, *stage, *ending == "won"};
@@ -34,7 +36,7 @@ std::string grouped(long long number)
 
 std::optional<std::vector<OnlineEntry>> read_score_table(std::string_view json)
 {
-    const std::optional<std::vector<std::string>> objects = json_objects(json, "scores");
+    const std::optional<std::vector<std::string>> objects = json_objects(json, score_protocol::field::SCORES);
     if (!objects)
         return std::nullopt;
     std::vector<OnlineEntry> entries;
@@ -54,7 +56,8 @@ TableAnswer fetch_score_table(std::string_view server, int difficulty, const Sen
     if (!client)
         return {std::nullopt, problem};
     const std::string path =
-        "/api/scores?difficulty=" + std::to_string(difficulty) + "&limit=" + std::to_string(ONLINE_TABLE_ROWS);
+        std::string(score_protocol::SCORES_PATH) + "?difficulty=" + std::to_string(difficulty) + "&limit=" +
+        std::to_string(ONLINE_TABLE_ROWS);
     const httplib::Result result = client->Get(path);
     if (!result)
         return {std::nullopt, words_for(result.error())};
@@ -75,7 +78,7 @@ ReplayDownload download_replay(std::string_view server, long long id, const Send
     std::string bytes;
     bool too_large = false;
     const httplib::Result result =
-        client->Get("/games/" + std::to_string(id) + ".vtr", [&](const char* data, size_t length) {
+        client->Get(score_protocol::replay_path(id), [&](const char* data, size_t length) {
             too_large = bytes.size() + length > LARGEST_REPLAY_DOWNLOAD;
             if (!too_large)
                 bytes.append(data, length);

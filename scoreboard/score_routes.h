@@ -32,8 +32,3 @@ struct ScoreService {
 void answer_request(ScoreService& service, HttpRequest request, AnswerTaker answer);
 // A refusal as every route and the server itself answers it.
 HttpAnswer refusal_answer(const Refusal& refusal);
-
-// The type replays are served as, registered by the installed game.
-constexpr const char* REPLAY_CONTENT_TYPE = "application/x-vorantine-replay";
-// The header every answer names the server's game version in.
-constexpr const char* VERSION_HEADER = "X-Vorantine-Version";

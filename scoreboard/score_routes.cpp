@@ -8,8 +8,11 @@
 #include "submission.h"
 #include "text_escape.h"
 
+#include "json_object.h"
+
 #include "core/game_state.h"
 #include "game/game_version.h"
+#include "online/score_protocol.h"
 
 #include <chrono>
 #include <cstdio>
@@ -17,6 +20,11 @@
 #include <ctime>
 
 namespace {
+
+using score_protocol::REPLAY_CONTENT_TYPE;
+using score_protocol::replay_path;
+using score_protocol::VERSION_HEADER;
+namespace field = score_protocol::field;
 
 // How long a client is asked to wait when every verifier is taken.
 constexpr int BUSY_RETRY_SECONDS = 5;
@@ -29,14 +37,10 @@ HttpAnswer json_answer(int status, std::string json)
     return {status, JSON_TYPE, std::move(json), {{VERSION_HEADER, game_version}}};
 }
 
-std::string entry_path(int64_t id)
-{
-    return "/games/" + std::to_string(id) + ".vtr";
-}
 
 Refusal repeats(int64_t entry)
 {
-    return {STATUS_CONFLICT, "it plays the same game as entry " + std::to_string(entry) + " (" + entry_path(entry) + ")",
+    return {STATUS_CONFLICT, "it plays the same game as entry " + std::to_string(entry) + " (" + replay_path(entry) + ")",
             0, entry};
 }
 
@@ -53,22 +57,35 @@ std::optional<int64_t> whole_number(const std::string& text, int64_t low, int64_
 
 std::string game_json(int64_t id, int rank, const GameRecord& game)
 {
-    return "{\"id\": " + std::to_string(id) + ", \"rank\": " + std::to_string(rank) +
-           ", \"name\": " + json_string(game.name) + ", \"difficulty\": " + std::to_string(game.difficulty) +
-           ", \"start_stage\": " + std::to_string(game.start_stage) +
-           ", \"stage_reached\": " + std::to_string(game.stage_reached) + ", \"score\": " + std::to_string(game.score) +
-           ", \"ticks\": " + std::to_string(game.ticks) + ", \"ending\": " + json_string(game.ending) +
-           ", \"replay\": \"" + entry_path(id) + "\"}\n";
+    return JsonObject()
+               .number(field::ID, id)
+               .number(field::RANK, rank)
+               .text(field::NAME, game.name)
+               .number(field::DIFFICULTY, game.difficulty)
+               .number(field::START_STAGE, game.start_stage)
+               .number(field::STAGE_REACHED, game.stage_reached)
+               .number(field::SCORE, game.score)
+               .number(field::TICKS, game.ticks)
+               .text(field::ENDING, game.ending)
+               .text(field::REPLAY, replay_path(id))
+               .str() +
+           "\n";
 }
 
 std::string row_json(const TableRow& row)
 {
-    return "{\"rank\": " + std::to_string(row.rank) + ", \"id\": " + std::to_string(row.id) +
-           ", \"name\": " + json_string(row.name) + ", \"score\": " + std::to_string(row.score) +
-           ", \"start_stage\": " + std::to_string(row.start_stage) +
-           ", \"stage_reached\": " + std::to_string(row.stage_reached) + ", \"ending\": " + json_string(row.ending) +
-           ", \"ticks\": " + std::to_string(row.ticks) + ", \"date\": " + json_string(table_date(row.entered_at)) +
-           ", \"replay\": \"" + entry_path(row.id) + "\"}";
+    return JsonObject()
+        .number(field::RANK, row.rank)
+        .number(field::ID, row.id)
+        .text(field::NAME, row.name)
+        .number(field::SCORE, row.score)
+        .number(field::START_STAGE, row.start_stage)
+        .number(field::STAGE_REACHED, row.stage_reached)
+        .text(field::ENDING, row.ending)
+        .number(field::TICKS, row.ticks)
+        .text(field::DATE, table_date(row.entered_at))
+        .text(field::REPLAY, replay_path(row.id))
+        .str();
 }
 
 // What the verifier's run found, entered unless it repeats an entry.
@@ -93,7 +110,7 @@ HttpAnswer enter_game(ScoreService& service, const ScreenedReplay& replay, const
         return refusal_answer(repeats(entering.id));
     const int rank = service.store.rank(game.difficulty, game.score, entering.id);
     HttpAnswer answer = json_answer(STATUS_CREATED, game_json(entering.id, rank, game));
-    answer.fields.emplace_back("Location", entry_path(entering.id));
+    answer.fields.emplace_back("Location", replay_path(entering.id));
     return answer;
 }
 
@@ -160,26 +177,33 @@ HttpAnswer list_scores(ScoreService& service, const HttpRequest& request)
     if (!limit)
         return refusal_answer(
             {STATUS_DAMAGED, "limit must be a whole number from 1 to " + std::to_string(MAX_SCORE_LIMIT)});
-    std::string json = "{\"difficulty\": " + std::to_string(*difficulty) +
-                       ", \"difficulty_name\": " + json_string(difficulty_names[*difficulty]) + ", \"scores\": [";
-    const char* separator = "";
-    for (const TableRow& row : service.store.top(static_cast<int>(*difficulty), static_cast<int>(*limit))) {
-        json += separator + row_json(row);
-        separator = ", ";
-    }
-    return json_answer(200, json + "]}\n");
+    std::string rows = "[";
+    for (const TableRow& row : service.store.top(static_cast<int>(*difficulty), static_cast<int>(*limit)))
+        rows += (rows.size() > 1 ? ", " : "") + row_json(row);
+    return json_answer(200, JsonObject()
+                                    .number(field::DIFFICULTY, *difficulty)
+                                    .text(field::DIFFICULTY_NAME, difficulty_names[*difficulty])
+                                    .json(field::SCORES, rows + "]")
+                                    .str() +
+                                "\n");
 }
 
 // The id in "/games/ID.vtr".
 std::optional<int64_t> replay_id(std::string_view path)
 {
-    constexpr std::string_view folder = "/games/";
-    constexpr std::string_view ending = ".vtr";
-    if (!path.starts_with(folder) || !path.ends_with(ending))
+    const std::string_view folder = score_protocol::REPLAYS_FOLDER;
+    const std::string_view ending = score_protocol::REPLAY_ENDING;
+    if (!path.starts_with(folder) || !path.ends_with(ending) || path.size() < folder.size() + ending.size())
         return std::nullopt;
     path.remove_prefix(folder.size());
     path.remove_suffix(ending.size());
     return whole_number(std::string(path), 1, INT64_MAX);
+}
+
+// A submission is the one request with a body.
+bool is_submission(const HttpRequest& request)
+{
+    return request.method == "POST" && request.path == score_protocol::SUBMIT_PATH;
 }
 
 HttpAnswer send_replay(ScoreService& service, int64_t id)
@@ -233,10 +257,10 @@ HttpAnswer send_page(ScoreService& service)
 HttpAnswer answer_at_once(ScoreService& service, const HttpRequest& request)
 {
     const bool get = request.method == "GET";
-    if (get && request.path == "/api/scores")
+    if (get && request.path == score_protocol::SCORES_PATH)
         return list_scores(service, request);
-    if (get && request.path == "/api/version")
-        return json_answer(200, "{\"version\": " + json_string(game_version) + "}\n");
+    if (get && request.path == score_protocol::VERSION_PATH)
+        return json_answer(200, JsonObject().text(field::VERSION, game_version).str() + "\n");
     if (get && request.path == "/")
         return send_page(service);
     if (get && request.path == "/healthz")
@@ -252,7 +276,7 @@ HttpAnswer answer_at_once(ScoreService& service, const HttpRequest& request)
 // figures count.
 AnswerTaker logged(ScoreService& service, const HttpRequest& request, const std::string& client, AnswerTaker answer)
 {
-    const bool submission = request.method == "POST" && request.path == "/api/games";
+    const bool submission = is_submission(request);
     return [&service, record = RequestRecord{client, request.method, request.path}, submission,
             start = std::chrono::steady_clock::now(), answer = std::move(answer)](HttpAnswer given) mutable {
         if (submission)
@@ -271,10 +295,11 @@ AnswerTaker logged(ScoreService& service, const HttpRequest& request, const std:
 
 HttpAnswer refusal_answer(const Refusal& refusal)
 {
-    std::string json = "{\"error\": " + json_string(refusal.reason);
+    JsonObject json;
+    json.text(field::ERROR, refusal.reason);
     if (refusal.entry > 0)
-        json += ", \"entry\": " + std::to_string(refusal.entry);
-    HttpAnswer answer = json_answer(refusal.status, json + "}\n");
+        json.number(field::ENTRY, refusal.entry);
+    HttpAnswer answer = json_answer(refusal.status, json.str() + "\n");
     if (refusal.retry_after > 0)
         answer.fields.emplace_back("Retry-After", std::to_string(refusal.retry_after));
     return answer;
@@ -287,7 +312,7 @@ void answer_request(ScoreService& service, HttpRequest request, AnswerTaker give
     try {
         if (const int wait = service.requests.take_one(client, AddressBuckets::Clock::now()))
             return answer(refusal_answer({STATUS_TOO_MANY_REQUESTS, "too many requests from this address", wait}));
-        if (request.method == "POST" && request.path == "/api/games")
+        if (is_submission(request))
             return submit_game(service, request, client, answer);
         answer(answer_at_once(service, request));
     } catch (const std::exception& e) {

@@ -3,6 +3,8 @@
 #include "pixel_heading.h"
 #include "text_escape.h"
 
+#include "online/score_protocol.h"
+
 #include <ctime>
 
 namespace {
@@ -59,7 +61,7 @@ std::string table_rows(const std::vector<TableRow>& rows)
         return "<tr><td colspan=\"7\">NO GAMES YET</td></tr>\n";
     std::string html;
     for (const TableRow& row : rows) {
-        const std::string replay = "/games/" + std::to_string(row.id) + ".vtr";
+        const std::string replay = score_protocol::replay_path(row.id);
         html += "<tr><td class=\"number\">" + std::to_string(row.rank) + "</td><td class=\"name\">" + html_escaped(row.name) +
                 "</td><td class=\"number\">" + std::to_string(row.score) + "</td><td class=\"number wide\">" +
                 std::to_string(row.stage_reached) + "</td><td class=\"wide\">" + (row.ending == "won" ? "YES" : "NO") +
