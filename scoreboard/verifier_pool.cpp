@@ -103,6 +103,13 @@ void VerifierPool::verify(Job& job)
                                    {std::chrono::steady_clock::now() + settings_.time_limit, &abandon_},
                                    settings_.limits);
     const Verdict verdict = verdict_of(run);
+    // The verifier is free once its child is done; telling the takers is
+    // the worker's bookkeeping.
+    {
+        std::lock_guard lock(mutex_);
+        playing_--;
+    }
+    job_done_.notify_all();
     // The game stays taken while its takers hear the verdict, and the
     // first of them enters or remembers it: a copy that comes in the
     // meantime joins, and one that comes after finds the store's answer.
@@ -113,7 +120,6 @@ void VerifierPool::verify(Job& job)
             std::lock_guard lock(mutex_);
             if (job.takers.empty()) {
                 taken_.erase(job.key);
-                playing_--;
                 break;
             }
             takers.swap(job.takers);
@@ -123,7 +129,6 @@ void VerifierPool::verify(Job& job)
             cost = 0;
         }
     }
-    job_done_.notify_all();
 }
 
 Verdict VerifierPool::verdict_of(const ChildRun& run) const
