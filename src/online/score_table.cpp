@@ -49,27 +49,17 @@ std::optional<std::vector<OnlineEntry>> read_score_table(std::string_view json)
     return entries;
 }
 
-TableAnswer fetch_score_table(std::string_view server, int difficulty, const SendLimits& limits)
-{
-    std::string problem;
-    const std::unique_ptr<httplib::Client> client = score_server_client(server, limits, problem);
-    if (!client)
-        return {std::nullopt, problem};
-    const std::string path =
-        std::string(score_protocol::SCORES_PATH) + "?difficulty=" + std::to_string(difficulty) + "&limit=" +
-        std::to_string(ONLINE_TABLE_ROWS);
-    const httplib::Result result = client->Get(path);
-    if (!result)
-        return {std::nullopt, words_for(result.error())};
-    if (result->status != OK)
-        return {std::nullopt, refusal_words(*result, "the table")};
-    std::optional<std::vector<OnlineEntry>> entries = read_score_table(result->body);
-    if (!entries)
-        return {std::nullopt, "the server's table is no table the game reads"};
-    return {std::move(entries), ""};
-}
+namespace {
 
-ReplayDownload download_replay(std::string_view server, long long id, const SendLimits& limits)
+// A body, or why there is none; given up as soon as it passes `most` bytes,
+// so a server that never stops sending costs no more than that.
+struct CappedBody {
+    std::optional<std::string> bytes;
+    std::string reason;
+};
+
+CappedBody capped_get(std::string_view server, const std::string& path, size_t most, const char* what,
+                      const SendLimits& limits)
 {
     std::string problem;
     const std::unique_ptr<httplib::Client> client = score_server_client(server, limits, problem);
@@ -77,24 +67,46 @@ ReplayDownload download_replay(std::string_view server, long long id, const Send
         return {std::nullopt, problem};
     std::string bytes;
     bool too_large = false;
-    const httplib::Result result =
-        client->Get(score_protocol::replay_path(id), [&](const char* data, size_t length) {
-            too_large = bytes.size() + length > LARGEST_REPLAY_DOWNLOAD;
-            if (!too_large)
-                bytes.append(data, length);
-            return !too_large;
-        });
+    const httplib::Result result = client->Get(path, [&](const char* data, size_t length) {
+        too_large = bytes.size() + length > most;
+        if (!too_large)
+            bytes.append(data, length);
+        return !too_large;
+    });
     if (too_large)
-        return {std::nullopt, "the replay is larger than " + std::to_string(LARGEST_REPLAY_DOWNLOAD) + " bytes"};
+        return {std::nullopt, std::string(what) + " is larger than " + std::to_string(most) + " bytes"};
     if (!result)
         return {std::nullopt, words_for(result.error())};
     if (result->status != OK) {
         // The receiver took the body, the server's reason with it.
         httplib::Response refusal = *result;
         refusal.body = std::move(bytes);
-        return {std::nullopt, refusal_words(refusal, "the replay")};
+        return {std::nullopt, refusal_words(refusal, what)};
     }
     return {std::move(bytes), ""};
+}
+
+} // namespace
+
+TableAnswer fetch_score_table(std::string_view server, int difficulty, const SendLimits& limits)
+{
+    const std::string path =
+        std::string(score_protocol::SCORES_PATH) + "?difficulty=" + std::to_string(difficulty) + "&limit=" +
+        std::to_string(ONLINE_TABLE_ROWS);
+    CappedBody body = capped_get(server, path, LARGEST_TABLE_ANSWER, "the table", limits);
+    if (!body.bytes)
+        return {std::nullopt, body.reason};
+    std::optional<std::vector<OnlineEntry>> entries = read_score_table(*body.bytes);
+    if (!entries)
+        return {std::nullopt, "the server's table is no table the game reads"};
+    return {std::move(entries), ""};
+}
+
+ReplayDownload download_replay(std::string_view server, long long id, const SendLimits& limits)
+{
+    CappedBody body =
+        capped_get(server, score_protocol::replay_path(id), LARGEST_REPLAY_DOWNLOAD, "the replay", limits);
+    return {std::move(body.bytes), body.reason};
 }
 
 std::string entry_banner(const OnlineEntry& entry)

@@ -22,6 +22,9 @@ struct OnlineEntry {
 constexpr int ONLINE_TABLE_ROWS = 10;
 // No kept game of the length the server takes comes near this.
 constexpr size_t LARGEST_REPLAY_DOWNLOAD = 1 << 20;
+// Ten rows of names of 16 characters come to about 3 KB: far more is no
+// table of this game's.
+constexpr size_t LARGEST_TABLE_ANSWER = 64 << 10;
 // A table or a replay is small and the server answers from its store at
 // once, so a look waits far less than a send.
 constexpr SendLimits ONLINE_LOOK_LIMITS = {std::chrono::seconds(3), std::chrono::seconds(3), std::chrono::seconds(10)};
@@ -30,7 +33,8 @@ constexpr SendLimits ONLINE_LOOK_LIMITS = {std::chrono::seconds(3), std::chrono:
 // row lacks a field the screen shows.
 std::optional<std::vector<OnlineEntry>> read_score_table(std::string_view json);
 
-// A table, or why there is none in printable ASCII.
+// A table, or why there is none in printable ASCII; an answer over
+// LARGEST_TABLE_ANSWER is given up as soon as it passes the size.
 struct TableAnswer {
     std::optional<std::vector<OnlineEntry>> entries;
     std::string reason;

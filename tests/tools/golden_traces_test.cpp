@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
-#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>

@@ -71,15 +71,19 @@ TEST(ScoreTable, TheBannerGroupsTheScoresDigitsInThrees)
         EXPECT_EQ(entry_banner({c.rank, 1, "VEGA", c.score, 1, false}), c.banner);
 }
 
-// A score server on the loopback that answers the table and three replays:
+// A score server on the loopback that answers two tables and three replays:
 // one of the largest size taken, one a byte larger, and one it has not.
 class OnlineLook : public testing::Test {
 protected:
     void SetUp() override
     {
+        // Difficulty 0 has a table larger than any real one.
         server_.Get("/api/scores", [this](const httplib::Request& request, httplib::Response& response) {
             asked_ = request.target;
-            response.set_content(TWO_ROWS, "application/json");
+            if (request.get_param_value("difficulty") == "0")
+                response.set_content(std::string(LARGEST_TABLE_ANSWER + 1, ' '), "application/json");
+            else
+                response.set_content(TWO_ROWS, "application/json");
         });
         server_.Get("/games/1.vtr", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(std::string(LARGEST_REPLAY_DOWNLOAD, 'R'), "application/x-vorantine-replay");
@@ -123,6 +127,10 @@ TEST_F(OnlineLook, AsksForTheTopTenOfTheDifficulty)
     ASSERT_TRUE(answer.entries) << answer.reason;
     EXPECT_EQ(answer.entries->size(), 2u);
     EXPECT_EQ(asked_, "/api/scores?difficulty=2&limit=10");
+
+    const TableAnswer endless = fetch_score_table(address_, 0);
+    EXPECT_FALSE(endless.entries);
+    EXPECT_EQ(endless.reason, "the table is larger than " + std::to_string(LARGEST_TABLE_ANSWER) + " bytes");
 }
 
 TEST_F(OnlineLook, DownloadsAReplayUpToTheLargestSizeAndNoFurther)
