@@ -1,6 +1,6 @@
 #include "enemies/target_distances.h"
 
-#include "enemies/enemies.h"
+#include "enemies/enemy_record.h"
 
 #include <cmath>
 #include <cstdlib>
