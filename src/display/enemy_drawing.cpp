@@ -257,7 +257,7 @@ void draw_flapper_gunner(const Canvas& c, const Enemy& e, int)
 
 // One prepared frame of the flower's turn; the two playfields turn their
 // flowers opposite ways.
-void draw_flower(const Canvas& c, const Enemy& e, int side, int set)
+void draw_flower(const Canvas& c, const Enemy& e, int side, FlowerSet set)
 {
     const int count = flower_frame_counts[set];
     const int frame = std::clamp(side == 0 ? e.angle : count - e.angle, 0, count - 1);
@@ -267,27 +267,27 @@ void draw_flower(const Canvas& c, const Enemy& e, int side, int set)
 
 void draw_trident(const Canvas& c, const Enemy& e, int side)
 {
-    draw_flower(c, e, side, 0);
+    draw_flower(c, e, side, FLOWER_TRIDENT);
 }
 
 void draw_starburst(const Canvas& c, const Enemy& e, int side)
 {
-    draw_flower(c, e, side, 1);
+    draw_flower(c, e, side, FLOWER_STARBURST);
 }
 
 void draw_quad_gun(const Canvas& c, const Enemy& e, int side)
 {
-    draw_flower(c, e, side, 2);
+    draw_flower(c, e, side, FLOWER_QUAD_GUN);
 }
 
 void draw_scatterer(const Canvas& c, const Enemy& e, int side)
 {
-    draw_flower(c, e, side, 3);
+    draw_flower(c, e, side, FLOWER_SCATTERER);
 }
 
 void draw_curler(const Canvas& c, const Enemy& e, int side)
 {
-    draw_flower(c, e, side, 4);
+    draw_flower(c, e, side, FLOWER_CURLER);
 }
 
 void draw_rotor(const Canvas& c, const Enemy& e, int)
@@ -313,7 +313,7 @@ void draw_mine(const Canvas& c, const Enemy& e, int)
     const MineColours& m = colours[std::clamp(e.aux2, 0, 2)];
     const int r = e.aux1 * 7 / 100;
     const int d = e.aux1 * 14 / 100;
-    for (int a : {e.angle, e.angle + 341, e.angle - 341})
+    for (int a : {e.angle, e.angle + ANGLE_THIRD_TURN, e.angle - ANGLE_THIRD_TURN})
         c.disc(c.x + angle_x(a, d), c.y + angle_y(a, d), r, m.satellites);
     c.disc(c.x, c.y, e.aux1 / 10, m.centre);
 }

@@ -7,6 +7,7 @@
 #include "enemies/enemy_movement.h"
 #include "projectiles/clouds.h"
 #include "sound/effects.h"
+#include "sprites/flower_frames.h"
 
 #include <cmath>
 
@@ -22,11 +23,12 @@ int wrapped(int angle)
     return angle & ANGLE_MASK;
 }
 
-// The flower cruisers' animation frame counts up and starts again.
-void animate(Enemy& e, int last_frame)
+// The flower cruisers' animation frame counts through its set's frames
+// and starts again.
+void animate(Enemy& e, FlowerSet set)
 {
     e.angle++;
-    if (e.angle > last_frame)
+    if (e.angle >= flower_frame_counts[set])
         e.angle = 0;
 }
 
@@ -145,11 +147,11 @@ void run_crossfire(int side, int slot)
 void run_trident(int side, int slot)
 {
     Enemy& e = enemies[side][slot];
-    animate(e, 15);
+    animate(e, FLOWER_TRIDENT);
     turn_guns_by_side(side, e);
     e.fire_timer--;
     if (e.fire_timer < 1) {
-        for (int a : {e.aux1, e.aux1 + 341, e.aux1 - 341}) {
+        for (int a : {e.aux1, e.aux1 + ANGLE_THIRD_TURN, e.aux1 - ANGLE_THIRD_TURN}) {
             const Point at = point_along(e.x, e.y + 9000, a, 7000);
             create_arrow(side, at.x, at.y, a, 2);
         }
@@ -177,7 +179,7 @@ void dart_ring(int side, const Enemy& e, int count, int step, int speed, int col
 void run_starburst(int side, int slot)
 {
     Enemy& e = enemies[side][slot];
-    animate(e, 19);
+    animate(e, FLOWER_STARBURST);
     turn_guns_by_side(side, e);
     e.fire_timer--;
     if (e.fire_timer < 1) {
@@ -197,7 +199,7 @@ void run_starburst(int side, int slot)
 void run_quad_gun(int side, int slot)
 {
     Enemy& e = enemies[side][slot];
-    animate(e, 19);
+    animate(e, FLOWER_QUAD_GUN);
     e.fire_timer--;
     if (e.fire_timer < 1) {
         const int m = angle_to_player(side, slot);
@@ -215,7 +217,7 @@ void run_quad_gun(int side, int slot)
 void run_scatterer(int side, int slot)
 {
     Enemy& e = enemies[side][slot];
-    animate(e, 19);
+    animate(e, FLOWER_SCATTERER);
     e.fire_timer--;
     if (e.fire_timer < 1) {
         const int m = random_below(ANGLE_FULL_TURN);
@@ -234,7 +236,7 @@ void run_scatterer(int side, int slot)
 void run_curler(int side, int slot)
 {
     Enemy& e = enemies[side][slot];
-    animate(e, 31);
+    animate(e, FLOWER_CURLER);
     e.fire_timer--;
     if (e.fire_timer < 1) {
         const int h = random_below(ANGLE_FULL_TURN);

@@ -142,7 +142,7 @@ void heavy_gunship_blast(const Blast& b)
 void disc_triple(const Blast& b, int variant, int life)
 {
     const int a = random_below(ANGLE_FULL_TURN);
-    for (int angle : {a, a + 341, a - 341})
+    for (int angle : {a, a + ANGLE_THIRD_TURN, a - ANGLE_THIRD_TURN})
         b.cloud_along(CL_DISC, variant, angle, 14000, 0, life);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sprites/flower_frames.h"
 #include "sprites/rle_struct.h"
 
 #include <allegro.h>
@@ -49,9 +50,6 @@ constexpr int EFFECT_COLOUR_SETS = 3;
 constexpr int SHOCKWAVE_FRAMES = 20;
 constexpr int LARGE_SHOCKWAVE_FRAMES = 50;
 constexpr int EXPLODE_FRAMES = 40;
-constexpr int FLOWER_SETS = 5;
-constexpr int MAX_FLOWER_FRAMES = 32;
-constexpr int flower_frame_counts[FLOWER_SETS] = {16, 20, 20, 20, 32};
 constexpr int GLASS_DIRECTIONS = 128;
 constexpr int GREEN_RING_COUNT = 40;
 
