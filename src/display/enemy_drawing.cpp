@@ -6,7 +6,14 @@
 #include "display/boss_drawing.h"
 #include "display/effect_drawing.h"
 #include "display/playfield.h"
+#include "enemies/beamer.h"
+#include "enemies/crossfire.h"
 #include "enemies/enemies.h"
+#include "enemies/flapper_wings.h"
+#include "enemies/flower_cruisers.h"
+#include "enemies/gunship_phases.h"
+#include "enemies/mine.h"
+#include "enemies/pinwheel.h"
 #include "enemies/route_followers.h"
 
 #include <algorithm>
@@ -24,7 +31,7 @@ constexpr int WING_TINT = 193;
 // The pinwheel's gun wings spread as it settles into the playfield.
 void draw_pinwheel(const Canvas& c, const Enemy& e, int)
 {
-    const int o = e.aux2 / 3;
+    const int o = pinwheel_settling(e) / 3;
     const int dx = angle_x(608, o);
     const int dy = angle_y(608, o);
     c.small(S_PINWHEEL_LEG, -34 + dx, 20 + dy);
@@ -32,7 +39,7 @@ void draw_pinwheel(const Canvas& c, const Enemy& e, int)
     c.large(L_PINWHEEL, -43, -30);
     c.disc(c.x, c.y + 20, 10, 9);
     for (int i = 0; i < 6; i++) {
-        const int a = 171 * i + e.aux1;
+        const int a = 171 * i + pinwheel_gun_angle(e);
         c.disc(c.x + angle_x(a, 9), c.y + 20 + angle_y(a, 9), 3, 8);
     }
 }
@@ -40,7 +47,7 @@ void draw_pinwheel(const Canvas& c, const Enemy& e, int)
 // Four arms open outwards from the body; the lens points along its aim.
 void draw_beamer(const Canvas& c, const Enemy& e, int)
 {
-    const int o = e.aux1 / 3;
+    const int o = beamer_opening(e) / 3;
     c.large(L_BEAMER_PRONG, -32 + angle_x(640, o), 19 + angle_y(640, o));
     c.large(L_BEAMER_PRONG_LEFT_RIGHT, 11 + angle_x(896, o), 19 + angle_y(896, o));
     c.large(L_BEAMER_PRONG_TOP_BOTTOM, -32 + angle_x(384, o), -71 + angle_y(384, o));
@@ -104,7 +111,7 @@ void draw_twin_gunship(const Canvas& c, const Enemy& e, int)
 // jittering core glow.
 void draw_pod_shell(const Canvas& c, const Enemy& e, LargeEnemySprite closed, int colour_set, int smallest_glow)
 {
-    const int f = std::clamp(e.aux1 / 5, 0, 2);
+    const int f = std::clamp(gunship_shell(e) / 5, 0, 2);
     c.large(static_cast<LargeEnemySprite>(closed + f), -23, -19);
     const int k = random_below(3) + smallest_glow;
     const int v = random_below(3);
@@ -170,10 +177,12 @@ void draw_diver(const Canvas& c, const Enemy&, int)
 // Four arms slide out as it enters; the bar with its two guns turns.
 void draw_crossfire(const Canvas& c, const Enemy& e, int)
 {
-    c.large(L_CROSSFIRE_ARM, -31 - e.aux1 / 5, -31);
-    c.large(L_CROSSFIRE_ARM_LEFT_RIGHT, -3 + e.aux1 / 5, -31);
-    c.large(L_CROSSFIRE_ARM_TOP_BOTTOM, -31 - e.aux2 / 5, 0);
-    c.large(L_CROSSFIRE_ARM_HALF_TURN, -3 + e.aux2 / 5, 0);
+    const int upper = crossfire_upper_arms(e) / 5;
+    const int lower = crossfire_lower_arms(e) / 5;
+    c.large(L_CROSSFIRE_ARM, -31 - upper, -31);
+    c.large(L_CROSSFIRE_ARM_LEFT_RIGHT, -3 + upper, -31);
+    c.large(L_CROSSFIRE_ARM_TOP_BOTTOM, -31 - lower, 0);
+    c.large(L_CROSSFIRE_ARM_HALF_TURN, -3 + lower, 0);
     c.large(L_CROSSFIRE_HUB, -22, -22);
     c.disc(c.x, c.y, 9, 14);
     for (int end : {0, ANGLE_HALF_TURN}) {
@@ -185,7 +194,7 @@ void draw_crossfire(const Canvas& c, const Enemy& e, int)
 // Four plates open out diagonally from the core.
 void draw_heavy_gunship(const Canvas& c, const Enemy& e, int)
 {
-    const int o = e.aux1 / 2;
+    const int o = gunship_shell(e) / 2;
     const int p = angle_x(640, o);
     const int q = angle_y(640, o);
     const int r = angle_x(384, o);
@@ -207,11 +216,12 @@ struct WingBeat {
 void draw_wing_beats(const Canvas& c, const Enemy& e, const WingBeat& w)
 {
     const TranslucentMode translucent;
-    triangle(c.target, c.x + w.root, c.y, c.x + w.tip_offset + angle_x(e.aux1, w.length),
-             c.y + angle_y(e.aux1, w.length), c.x + w.tip_offset + angle_x(e.aux2, w.length),
-             c.y + angle_y(e.aux2, w.length), WING_TINT);
-    const int left_now = ANGLE_FULL_TURN - e.aux1;
-    const int left_before = ANGLE_FULL_TURN - e.aux2;
+    const int now = wing_now(e);
+    const int before = wing_before(e);
+    triangle(c.target, c.x + w.root, c.y, c.x + w.tip_offset + angle_x(now, w.length), c.y + angle_y(now, w.length),
+             c.x + w.tip_offset + angle_x(before, w.length), c.y + angle_y(before, w.length), WING_TINT);
+    const int left_now = ANGLE_FULL_TURN - now;
+    const int left_before = ANGLE_FULL_TURN - before;
     triangle(c.target, c.x - w.root, c.y, c.x - w.tip_offset - angle_x(left_now, w.length),
              c.y - angle_y(left_now, w.length), c.x - w.tip_offset - angle_x(left_before, w.length),
              c.y - angle_y(left_before, w.length), WING_TINT);
@@ -220,7 +230,7 @@ void draw_wing_beats(const Canvas& c, const Enemy& e, const WingBeat& w)
 // How far the wing halves of the body close in with the beat.
 int wing_shift(const Enemy& e)
 {
-    return (e.aux1 + 256) / 150;
+    return (wing_now(e) + 256) / 150;
 }
 
 void draw_flapper(const Canvas& c, const Enemy& e, int)
@@ -245,7 +255,8 @@ void draw_twin_flapper(const Canvas& c, const Enemy& e, int)
 void draw_flapper_gunner(const Canvas& c, const Enemy& e, int)
 {
     constexpr int R = 41;
-    const WingSweep sweeps[3] = {{e.aux1, e.aux2, 33}, {e.aux2, e.trail1, 81}, {e.trail1, e.trail2, 145}};
+    const WingSweep sweeps[3] = {
+        {wing_now(e), wing_before(e), 33}, {wing_before(e), e.trail1, 81}, {e.trail1, e.trail2, 145}};
     draw_wing_sweeps(c, sweeps, R);
     rectfill(c.target, c.x - 8, c.y - 12, c.x + 8, c.y - 6, 9);
     hline(c.target, c.x - 8, c.y - 13, c.x + 8, DISC_RIM);
@@ -260,7 +271,7 @@ void draw_flapper_gunner(const Canvas& c, const Enemy& e, int)
 void draw_flower(const Canvas& c, const Enemy& e, int side, FlowerSet set)
 {
     const int count = flower_frame_counts[set];
-    const int frame = std::clamp(side == 0 ? e.angle : count - e.angle, 0, count - 1);
+    const int frame = std::clamp(side == 0 ? flower_frame(e) : count - flower_frame(e), 0, count - 1);
     const rle_struct& f = flowers[set][frame];
     draw_rle_sprite(c.target, f.sprite, c.x - f.x, c.y - f.y);
 }
@@ -309,13 +320,14 @@ void draw_mine(const Canvas& c, const Enemy& e, int)
     struct MineColours {
         int centre, satellites;
     };
-    constexpr MineColours colours[3] = {{8, 9}, {12, 16}, {10, 11}};
-    const MineColours& m = colours[std::clamp(e.aux2, 0, 2)];
-    const int r = e.aux1 * 7 / 100;
-    const int d = e.aux1 * 14 / 100;
+    constexpr MineColours colours[MINE_PATTERNS] = {{8, 9}, {12, 16}, {10, 11}};
+    const MineColours& m = colours[std::clamp(mine_pattern(e), 0, MINE_PATTERNS - 1)];
+    const int size = mine_size(e);
+    const int r = size * 7 / 100;
+    const int d = size * 14 / 100;
     for (int a : {e.angle, e.angle + ANGLE_THIRD_TURN, e.angle - ANGLE_THIRD_TURN})
         c.disc(c.x + angle_x(a, d), c.y + angle_y(a, d), r, m.satellites);
-    c.disc(c.x, c.y, e.aux1 / 10, m.centre);
+    c.disc(c.x, c.y, size / 10, m.centre);
 }
 
 void draw_escort(const Canvas& c, const Enemy& e, int)

@@ -2,6 +2,7 @@
 
 #include "core/angles.h"
 #include "display/playfield.h"
+#include "enemies/boss_behaviours.h"
 #include "enemies/boss_state.h"
 
 namespace {
@@ -70,10 +71,10 @@ void draw_large_satellites(BITMAP* target, int x, int cy)
 void draw_orbit_boss(const Canvas& c, const Enemy& e, int side)
 {
     const int* h = boss.trail;
-    const WingSweep sweeps[3] = {{e.aux1, h[1], 33}, {h[3], h[5], 81}, {h[7], h[9], 145}};
+    const WingSweep sweeps[3] = {{orbit_wobble(e), h[1], 33}, {h[3], h[5], 81}, {h[7], h[9], 145}};
     draw_wing_sweeps(c, sweeps, boss.counter);
 
-    const int k = (e.aux1 + 256) / 100;
+    const int k = (orbit_wobble(e) + 256) / 100;
     c.large(L_ORBIT_BOSS_HALF, -35 + k, -35);
     c.large(L_ORBIT_BOSS_HALF_MIRRORED, 5 - k, -35);
     const int gun_y = c.y - GUN_RAISE;

@@ -1,9 +1,10 @@
+#include "enemies/beamer.h"
+
 #include "core/angles.h"
 #include "core/game_state.h"
 #include "core/player_state.h"
 #include "core/random.h"
-#include "enemies/enemies.h"
-#include "enemies/enemy_behaviours.h"
+#include "enemies/enemy_explosions.h"
 #include "enemies/enemy_guns.h"
 #include "enemies/enemy_movement.h"
 #include "projectiles/enemy_bullets.h"
@@ -48,13 +49,13 @@ void open_and_aim(int side, int slot)
     Enemy& e = enemies[side][slot];
     scale_speed(side, slot, BRAKE);
     move_enemy(side, slot);
-    if (e.aux1 < WIDEST_OPENING)
-        e.aux1++;
+    if (beamer_opening(e) < WIDEST_OPENING)
+        beamer_opening(e)++;
     if (aiming_step() > 0)
         steer_towards(side, slot, player.x, player.y, aiming_step());
     e.step_timer--;
-    if (e.step_timer % GLOW_STEP_TICKS == 0 && e.aux2 < BRIGHTEST_GLOW)
-        e.aux2++;
+    if (e.step_timer % GLOW_STEP_TICKS == 0 && beamer_glow(e) < BRIGHTEST_GLOW)
+        beamer_glow(e)++;
     if (e.step_timer < 1) {
         e.step = BEAMER_FIRING;
         e.step_timer = BEAM_TICKS;
@@ -92,17 +93,39 @@ void fire_beam(int side, int slot)
 void sink_away(int side, int slot)
 {
     Enemy& e = enemies[side][slot];
-    if (e.aux1 > 0)
-        e.aux1--;
+    if (beamer_opening(e) > 0)
+        beamer_opening(e)--;
     e.step_timer--;
-    if (e.step_timer % GLOW_STEP_TICKS == 0 && e.aux2 > 0)
-        e.aux2--;
+    if (e.step_timer % GLOW_STEP_TICKS == 0 && beamer_glow(e) > 0)
+        beamer_glow(e)--;
     e.y_speed += enemy_types[e.type].sink_accel;
     scale_speed(side, slot, BRAKE);
     move_enemy(side, slot);
 }
 
+void blast(const Blast& b)
+{
+    b.big_bang(1000, 300);
+    b.cloud(CL_BIG_RING, 0, 50);
+    b.cloud(CL_BURST, 0, 45 + random_below(7));
+    struct Streak {
+        int dx, dy, angle;
+    };
+    constexpr Streak streaks[] = {{5000, -5000, -128}, {5000, 5000, 128}, {-5000, 5000, 384}, {-5000, -5000, -384}};
+    for (const Streak& s : streaks) {
+        const int life = 15 + random_below(7);
+        create_cloud(b.side, CL_STREAK, 0, b.x + s.dx, b.y + s.dy, angle_x(s.angle, 6000), angle_y(s.angle, 6000),
+                     life);
+    }
+}
+
 } // namespace
+
+void start_beamer(Enemy& e)
+{
+    beamer_opening(e) = 0;
+    beamer_glow(e) = 0;
+}
 
 void enter_beamer(Enemy& e, const EnemyEntry&)
 {
@@ -135,4 +158,9 @@ void run_beamer(int side, int slot)
         sink_away(side, slot);
         break;
     }
+}
+
+void explode_beamer(int side, const Enemy& e)
+{
+    blast({side, e.x, e.y});
 }

@@ -12,10 +12,6 @@
 void run_carrier_boss(int side, int slot);
 // One escort into the other playfield, unless nine are already there.
 void launch_escort();
-// Ticks from an escort's start to its first shot, fewer on harder games.
-int escort_first_shot_delay();
-void enter_escort(Enemy& e, const EnemyEntry& entry);
-void run_escort(int side, int slot);
 void carrier_death();
 
 // The core boss has a body in each playfield: the side-0 body moves and
@@ -28,15 +24,29 @@ void core_death_start();
 // the other playfield.
 void run_orbit_boss(int side, int slot);
 void orbit_death();
+// Its body's wobble now, swinging between about -127 and 127; its wings
+// trail the past ones.
+auto& orbit_wobble(EnemyRecord auto& e)
+{
+    return e.aux1;
+}
+// The wobble one tick ago.
+auto& orbit_wobble_before(EnemyRecord auto& e)
+{
+    return e.aux2;
+}
 
 // The swap boss breathes open and shut in one playfield, then jumps to the
 // other; while open it fires and drops mines across the seam.
 void run_swap_boss(int side, int slot);
+// The turn of its arrow pairs' guns, faster than its body's.
+auto& swap_gun_angle(EnemyRecord auto& e)
+{
+    return e.aux1;
+}
 // The jump: a new body in the other playfield where the old one stood.
 void swap_sides();
 // One mine into the other playfield, unless nine are already there.
 void release_mine();
-void enter_mine(Enemy& e, const EnemyEntry& entry);
-void run_mine(int side, int slot);
 // The last boss of the game: its death starts the winning countdown.
 void swap_death();

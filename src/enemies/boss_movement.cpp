@@ -68,3 +68,8 @@ void drift_about_upper_middle(int side, int slot, int kick_x)
         e.y_speed += angle_y(a, VERTICAL_KICK);
     }
 }
+
+void start_kept_boss(Enemy& e)
+{
+    e.persistent = 1;
+}

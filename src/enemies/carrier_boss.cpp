@@ -9,6 +9,7 @@
 #include "enemies/enemy_damage.h"
 #include "enemies/enemy_guns.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/escort.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
 #include "sound/effects.h"
@@ -56,13 +57,6 @@ constexpr int SPINNER_SPACING = ANGLE_SIXTH_TURN + 1;
 constexpr int ESCORT_LIMIT = 8;
 constexpr int ESCORT_LEFT_START = -10000;
 constexpr int ESCORT_RIGHT_START = 330000;
-constexpr int ESCORT_BRAKE = 995;
-constexpr int ESCORT_CLIMB = 15;
-constexpr int ESCORT_PUSH = 10;
-constexpr int ESCORT_GONE_ABOVE = -14999;
-// An escort placed by hand crosses at this speed, in its first colours.
-constexpr int PLACED_ESCORT_SPEED = 2500;
-constexpr int PLACED_ESCORT_VARIANT = 0;
 
 // Each engine smokes on two ticks in three.
 void smoke_engines(int side, const Enemy& e)
@@ -201,20 +195,6 @@ void fire_centre_gun(int side, const Enemy& e, int spin)
     }
 }
 
-// The escort's smoke trails behind its sideways motion.
-int smoke_trail_offset(int x_speed)
-{
-    if (x_speed < -600)
-        return 3000;
-    if (x_speed < -150)
-        return 1000;
-    if (x_speed > 600)
-        return -3000;
-    if (x_speed > 150)
-        return -1000;
-    return 0;
-}
-
 } // namespace
 
 void run_carrier_boss(int side, int slot)
@@ -257,53 +237,13 @@ void launch_escort()
                                   start_y, 0, 0, 0);
     if (slot != -1) {
         Enemy& escort = enemies[boss.other_side][slot];
-        escort.aux2 = random_below(3);
+        escort_colours(escort) = random_below(ESCORT_COLOUR_SETS);
         const int speed = 2000 + random_below(1000);
         escort.x_speed = from_right ? -speed : speed;
         escort.y_speed = 0;
         escort.fire_timer = escort_first_shot_delay();
     }
     boss.launch_timer = 50 - 9 * game.difficulty;
-}
-
-int escort_first_shot_delay()
-{
-    return 100 - 25 * game.difficulty;
-}
-
-// Across the playfield from the nearer edge, as the carrier launches them.
-void enter_escort(Enemy& e, const EnemyEntry&)
-{
-    e.x_speed = e.x < PLAYFIELD_CENTRE_X ? PLACED_ESCORT_SPEED : -PLACED_ESCORT_SPEED;
-    e.y_speed = 0;
-    e.aux2 = PLACED_ESCORT_VARIANT;
-    e.fire_timer = escort_first_shot_delay();
-}
-
-// Escorts climb away across their playfield, pushed outwards from its
-// middle, firing single orbs at the ship.
-void run_escort(int side, int slot)
-{
-    Enemy& e = enemies[side][slot];
-    move_enemy(side, slot);
-    scale_speed(side, slot, ESCORT_BRAKE);
-    e.y_speed -= ESCORT_CLIMB;
-    e.fire_timer--;
-    e.x_speed += e.x < PLAYFIELD_CENTRE_X ? -ESCORT_PUSH : ESCORT_PUSH;
-
-    if (random_below(3) == 0) {
-        const int y_speed = 2000 + random_below(2000);
-        const int x_speed = random_below(1001) - 500;
-        create_cloud(side, CL_DRIFT, 1, e.x + smoke_trail_offset(e.x_speed), e.y + 10000, x_speed, y_speed, 10);
-    }
-    if (e.fire_timer < 1) {
-        const int life = 14 + random_below(5);
-        create_cloud(side, CL_BURST, 1, e.x, e.y, 0, 0, life);
-        fire_aimed_shot(side, slot);
-        e.fire_timer = 100 - 20 * game.difficulty;
-    }
-    if (e.y < ESCORT_GONE_ABOVE)
-        remove_enemy(side, slot);
 }
 
 void carrier_death()

@@ -6,6 +6,14 @@
 // What enemy guns share: points along a direction, bullets fired along
 // one, and the common aimed shot.
 
+// The ticks between an enemy's volleys: `easy` on the easy setting, fewer
+// by `per_step` on each harder one.
+struct Reload {
+    int easy, per_step;
+
+    int ticks() const;
+};
+
 // A place in the playfield, thousandths of a pixel.
 struct Point {
     int x, y;
@@ -22,11 +30,10 @@ int fire_along(int side, EnemyBulletType type, int colour, int x, int y, int a, 
 // one their row names.
 void fire_aimed_shot(int side, int slot);
 
-// The aimed shots the rows name, along `a`.
+// The aimed shots the rows name are along `a`, each beside its type. An
+// orb, faster on harder games, with its sound.
+void fire_aimed_orb(int side, const Enemy& e, int a, int colour, int base_speed, int base_freq);
 // Darts and swoopers: a plain orb.
 void fire_small_orb(int side, const Enemy& e, int a);
-void fire_diver_orb(int side, const Enemy& e, int a);
-void fire_escort_orb(int side, const Enemy& e, int a);
-void fire_flapper_arrow(int side, const Enemy& e, int a);
-// Two arrows either side of the ship.
-void fire_twin_flapper_arrows(int side, const Enemy& e, int a);
+// The small fighters' arrows are heard at this volume.
+constexpr int FIGHTER_TAP_VOLUME = 100;

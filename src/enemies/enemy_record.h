@@ -2,7 +2,9 @@
 
 #include "core/world.h"
 
+#include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 // Every enemy of the game, the small fighters and the bosses alike, is one
 // record of `enemies`; its type picks a row of `enemy_types`. The table
@@ -57,7 +59,8 @@ struct Enemy {
     int hp;
     // Heading, aim or rotation; an animation frame for the flower cruisers.
     int angle;
-    // Per-type state: gun rotations, openings, glows, wing values.
+    // Per-type state: gun rotations, openings, glows, wing values, which
+    // each type reads through its own accessors.
     int aux1, aux2;
     // The steering state: current turning direction -1/0/+1, and the ticks
     // before it may change.
@@ -90,3 +93,10 @@ struct Enemy {
 constexpr int ENEMY_SLOTS = 50;
 
 extern Enemy enemies[SIDE_COUNT][ENEMY_SLOTS];
+
+// Each type names what the shared fields (`aux1`, `aux2`, an `angle` that
+// is no heading) hold for it through accessors beside its behaviour, which
+// its behaviour changes and its drawing reads: they take this record, or a
+// read-only one.
+template <typename Record>
+concept EnemyRecord = std::same_as<std::remove_const_t<Record>, Enemy>;

@@ -1,12 +1,35 @@
 #include "enemies/enemies.h"
 
+#include "enemies/beamer.h"
 #include "enemies/boss_behaviours.h"
+#include "enemies/boss_movement.h"
 #include "enemies/boss_spawners.h"
-#include "enemies/enemy_behaviours.h"
+#include "enemies/crossfire.h"
+#include "enemies/cruiser_flight.h"
+#include "enemies/curler.h"
+#include "enemies/diver.h"
 #include "enemies/enemy_damage.h"
 #include "enemies/enemy_explosions.h"
 #include "enemies/enemy_guns.h"
-#include "enemies/starting_values.h"
+#include "enemies/escort.h"
+#include "enemies/flapper.h"
+#include "enemies/flapper_gunner.h"
+#include "enemies/flapper_wings.h"
+#include "enemies/flower_cruisers.h"
+#include "enemies/gunship_phases.h"
+#include "enemies/heavy_gunship.h"
+#include "enemies/mine.h"
+#include "enemies/pinwheel.h"
+#include "enemies/pods.h"
+#include "enemies/quad_gun.h"
+#include "enemies/rotor.h"
+#include "enemies/route_followers.h"
+#include "enemies/scatter_gunship.h"
+#include "enemies/scatterer.h"
+#include "enemies/starburst.h"
+#include "enemies/trident.h"
+#include "enemies/twin_flapper.h"
+#include "enemies/twin_gunship.h"
 
 #include <iterator>
 
@@ -73,7 +96,7 @@ constexpr EnemyType rows[] = {
      .spawn_boss = spawn_core_boss, .run = run_core_boss, .take_damage = hurt_core_boss},
     // 19 ENEMY_FLAPPER
     {.name = "flapper", .hp = 300, .size = 20000, .speed = 4000, .turn_rate = 12, .score = 5,
-     .set_starting_values = start_flapper, .enter = enter_route, .run = run_flapper,
+     .set_starting_values = start_wings, .enter = enter_route, .run = run_flapper,
      .fire_aimed_shot = fire_flapper_arrow, .take_damage = lose_hit_points, .explode = explode_flapper},
     // 20 ENEMY_TRIDENT
     {.name = "trident", .hp = 5000, .size = 37000, .speed = 900, .speed_spread = FLOWER_SPEED_SPREAD, .turn_rate = 1,
@@ -97,7 +120,7 @@ constexpr EnemyType rows[] = {
      .take_damage = lose_hit_points, .explode = explode_curler},
     // 25 ENEMY_TWIN_FLAPPER
     {.name = "twin_flapper", .hp = 300, .size = 20000, .speed = 3000, .turn_rate = 24, .score = 5,
-     .set_starting_values = start_flapper, .enter = enter_route, .run = run_twin_flapper,
+     .set_starting_values = start_wings, .enter = enter_route, .run = run_twin_flapper,
      .fire_aimed_shot = fire_twin_flapper_arrows, .take_damage = lose_hit_points, .explode = explode_twin_flapper},
     // 26 ENEMY_FLAPPER_GUNNER
     {.name = "flapper_gunner", .hp = 4000, .size = 42000, .speed = 2200, .turn_rate = 12, .score = 25,

@@ -82,19 +82,20 @@ int satellite_angle(int k)
 // Every past wobble moves one place down the trail.
 void wobble(Enemy& e)
 {
-    boss.trail[0] = e.aux2;
+    boss.trail[0] = orbit_wobble_before(e);
     for (int i = ORBIT_TRAIL_LENGTH - 1; i >= 1; i--)
         boss.trail[i] = boss.trail[i - 1];
-    e.aux2 = e.aux1;
+    int& now = orbit_wobble(e);
+    orbit_wobble_before(e) = now;
     if (e.osc_rising == 0) {
         e.osc_speed = std::max(e.osc_speed - WOBBLE_FALL, WOBBLE_FASTEST_FALL);
-        e.aux1 += e.osc_speed;
-        if (e.aux1 < -WOBBLE_LIMIT)
+        now += e.osc_speed;
+        if (now < -WOBBLE_LIMIT)
             e.osc_rising = 1;
     } else {
         e.osc_speed = std::min(e.osc_speed + WOBBLE_RISE, WOBBLE_FASTEST_RISE);
-        e.aux1 += e.osc_speed;
-        if (e.aux1 > WOBBLE_LIMIT)
+        now += e.osc_speed;
+        if (now > WOBBLE_LIMIT)
             e.osc_rising = 0;
     }
 }

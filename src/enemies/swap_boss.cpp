@@ -8,6 +8,7 @@
 #include "enemies/enemies.h"
 #include "enemies/enemy_damage.h"
 #include "enemies/enemy_guns.h"
+#include "enemies/mine.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
 #include "sound/effects.h"
@@ -72,7 +73,7 @@ void fire_arrow_pair(int side, const Enemy& e)
 {
     // 1536 - a is a mirrored about the vertical.
     constexpr int MIRROR = 1536;
-    for (int a : {e.aux1, MIRROR - e.aux1}) {
+    for (int a : {swap_gun_angle(e), MIRROR - swap_gun_angle(e)}) {
         const Point at = point_along(e.x, e.y, a, MUZZLE);
         create_arrow(side, at.x, at.y, a, 2);
     }
@@ -159,7 +160,7 @@ void run_swap_boss(int side, int slot)
     }
     Enemy& e = enemies[side][slot];
     e.angle = (e.angle + (side == 0 ? BODY_TURN : -BODY_TURN)) & ANGLE_MASK;
-    e.aux1 = (e.aux1 + SECOND_TURN) & ANGLE_MASK;
+    swap_gun_angle(e) = (swap_gun_angle(e) + SECOND_TURN) & ANGLE_MASK;
     if (boss.swap_state == SWAP_OPEN)
         fire_while_open(side, e);
     switch (boss.swap_state) {
@@ -207,7 +208,7 @@ void release_mine()
     if (slot == -1)
         return;
     Enemy& mine = enemies[boss.other_side][slot];
-    mine.aux2 = random_below(3);
+    mine_pattern(mine) = random_below(MINE_PATTERNS);
     const int g = random_below(ANGLE_FULL_TURN);
     const int v = 200 + random_below(200);
     mine.x_speed = angle_x(g, v);

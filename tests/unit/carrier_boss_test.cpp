@@ -6,6 +6,7 @@
 #include "enemies/boss_behaviours.h"
 #include "enemies/boss_spawners.h"
 #include "enemies/enemy_damage.h"
+#include "enemies/escort.h"
 
 #include <string>
 
