@@ -35,6 +35,11 @@ enum CarrierPattern : int32_t {
     CARRIER_ORB_STREAM = 2,
 };
 constexpr int CARRIER_PATTERNS = 3;
+constexpr Reload SIDE_GUNS_RELOAD{110, 20};
+constexpr Reload SPINNERS_RELOAD{90, 12};
+constexpr Reload ORB_FANS_RELOAD{80, 10};
+constexpr Reload ORB_STREAM_RELOAD{6, 1};
+constexpr Reload ESCORT_LAUNCH_GAP{50, 9};
 
 constexpr int BRAKE_FROM_Y = 80000;
 constexpr int DRIFT_KICK = 2500;
@@ -96,7 +101,7 @@ void fire_side_guns(int side, const Enemy& e)
         const int life = 15 + random_below(5);
         create_cloud(side, CL_BURST, 2, at.x, at.y, 0, 0, life);
     }
-    boss.gun_timer = 110 - 20 * game.difficulty;
+    boss.gun_timer = SIDE_GUNS_RELOAD.ticks();
     for (int gun : {-1, 1}) {
         const int freq = 600 + random_below(50);
         play_effect_volume(side, SND_SHOT, freq, GUN_VOLUME, e.x + gun * SIDE_GUN_X);
@@ -140,7 +145,7 @@ void fire_spinners(int side, const Enemy& e, int s)
             s = -s;
         }
     }
-    boss.attack_timer = 90 - 12 * game.difficulty;
+    boss.attack_timer = SPINNERS_RELOAD.ticks();
 }
 
 void fire_orb_fans(int side, const Enemy& e)
@@ -155,7 +160,7 @@ void fire_orb_fans(int side, const Enemy& e)
         const int life = 25 + random_below(4);
         create_cloud(side, CL_BURST, 1, at.x, at.y, angle_x(a, 2000), angle_y(a, 2000), life);
     }
-    boss.attack_timer = 80 - 10 * game.difficulty;
+    boss.attack_timer = ORB_FANS_RELOAD.ticks();
 }
 
 void fire_orb_stream(int side, const Enemy& e)
@@ -166,7 +171,7 @@ void fire_orb_stream(int side, const Enemy& e)
     fire_along(side, EB_ORB, 0, at.x, at.y, a, 2000);
     const int life = 12 + random_below(4);
     create_cloud(side, CL_BURST, 0, at.x, at.y, angle_x(a, 2000), angle_y(a, 2000), life);
-    boss.attack_timer = 6 - game.difficulty;
+    boss.attack_timer = ORB_STREAM_RELOAD.ticks();
 }
 
 // The centre gun keeps a pattern for 350 to 449 ticks and never picks the
@@ -243,7 +248,7 @@ void launch_escort()
         escort.y_speed = 0;
         escort.fire_timer = escort_first_shot_delay();
     }
-    boss.launch_timer = 50 - 9 * game.difficulty;
+    boss.launch_timer = ESCORT_LAUNCH_GAP.ticks();
 }
 
 void carrier_death()

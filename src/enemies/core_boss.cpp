@@ -39,6 +39,10 @@ constexpr int TRIAD_FIRST_STEP = 10;
 constexpr int TRIAD_STEPS = 7;
 constexpr int WEAVE_LAST_STEP = 7;
 constexpr int BARREL_STEP = 128;
+constexpr Reload LARGE_ORBS_RELOAD{18, 2};
+constexpr Reload SPINNER_HAIL_RELOAD{3, 1};
+constexpr Reload SPINNER_WEAVE_RELOAD{4, 1};
+constexpr Reload SPINNER_TRIADS_RELOAD{6, 1};
 constexpr int GUN_DROP = 7000;
 constexpr int MUZZLE = 9000;
 constexpr int GUN_VOLUME = 120;
@@ -297,7 +301,7 @@ void fire_orb_rings()
     const int freq = 1400 + random_below(50);
     play_effect_volume(side, SND_SHOT, freq, GUN_VOLUME, body.x);
     boss.alternate = 1 - boss.alternate;
-    boss.attack_timer = 18 - 2 * game.difficulty;
+    boss.attack_timer = LARGE_ORBS_RELOAD.ticks();
 }
 
 void fire_spinner_hail()
@@ -316,7 +320,7 @@ void fire_spinner_hail()
     }
     const int freq = 1250 + random_below(50);
     play_effect_volume(side, SND_POP, freq, GUN_VOLUME, body.x);
-    boss.attack_timer = 3 - game.difficulty;
+    boss.attack_timer = SPINNER_HAIL_RELOAD.ticks();
 }
 
 void fire_spinner_weave()
@@ -336,7 +340,7 @@ void fire_spinner_weave()
     boss.gun_step--;
     if (boss.gun_step < 0)
         boss.gun_step = WEAVE_LAST_STEP;
-    boss.attack_timer = 4 - game.difficulty;
+    boss.attack_timer = SPINNER_WEAVE_RELOAD.ticks();
 }
 
 void fire_spinner_triads()
@@ -351,7 +355,7 @@ void fire_spinner_triads()
         set_spin(side, fire_from_body(side, EB_SPINNER, 0, body.angle + ANGLE_THIRD_TURN * i, 3000), spin);
     const int freq = 1000 + random_below(50);
     play_effect_volume(side, SND_POP, freq, GUN_VOLUME, body.x);
-    boss.attack_timer = 6 - game.difficulty;
+    boss.attack_timer = SPINNER_TRIADS_RELOAD.ticks();
     boss.gun_step--;
     if (boss.gun_step == 0) {
         boss.alternate = 1 - boss.alternate;

@@ -19,6 +19,9 @@
 namespace {
 
 constexpr int TURRET_COUNT = 4;
+// The beams and the orb volleys come as seldom as each other.
+constexpr Reload SLOW_TURRET_RELOAD{250, 50};
+constexpr Reload HUGE_ORBS_RELOAD{125, 25};
 // Unfolded to 58 of 60, the turrets light up for the aimed orbs.
 constexpr int LIGHT_UP_SPREAD = 58;
 constexpr int FIRST_LIT_TICKS = 150;
@@ -149,16 +152,16 @@ void run_turrets_by_mode()
     switch (static_cast<TurretMode>(boss.turret_mode)) {
     case TURRET_BEAMS:
         beam_sweep();
-        boss.turret_timer = 250 - 50 * game.difficulty;
+        boss.turret_timer = SLOW_TURRET_RELOAD.ticks();
         break;
     case TURRET_HUGE_ORBS:
         fire_huge_orbs();
-        boss.turret_timer = 125 - 25 * game.difficulty;
+        boss.turret_timer = HUGE_ORBS_RELOAD.ticks();
         break;
     case TURRETS_UNLIT:
     case TURRET_ORB_VOLLEYS:
         fire_orb_volley();
-        boss.turret_timer = 250 - 50 * game.difficulty;
+        boss.turret_timer = SLOW_TURRET_RELOAD.ticks();
         break;
     }
 }

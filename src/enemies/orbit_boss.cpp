@@ -49,6 +49,12 @@ enum SatellitePattern : int32_t {
 };
 
 constexpr int PATTERNS = 3;
+constexpr Reload DART_RINGS_RELOAD{120, 20};
+constexpr Reload ARROW_RING_RELOAD{100, 20};
+constexpr Reload DART_STREAM_RELOAD{4, 1};
+constexpr Reload SATELLITE_ARROWS_RELOAD{10, 2};
+constexpr Reload ARROW_CROSSES_RELOAD{40, 10};
+constexpr Reload BALL_RING_RELOAD{60, 15};
 constexpr int SATELLITES = 3;
 constexpr int SATELLITE_REACH = 100000;
 constexpr int GUN_RAISE = 14000;
@@ -162,7 +168,7 @@ void fire_dart_rings(int side, Enemy& e, Point g)
     dart_ring(side, g, 4, 256, 0, 3000, 2, v, t);
     dart_ring(side, g, 4, 256, 128, 1000, 2, v, -t);
     dart_ring(side, g, 8, 128, 64, 2000, 1, v, t);
-    e.fire_timer = 120 - 20 * game.difficulty;
+    e.fire_timer = DART_RINGS_RELOAD.ticks();
     play_effect_volume(side, SND_TONE, 1800, LOUD, e.x);
 }
 
@@ -174,7 +180,7 @@ void fire_arrow_ring(int side, int slot, Point g)
         const Point at = point_along(g.x, g.y, b + 128 * i, 50000);
         create_arrow(side, at.x, at.y, b, 2);
     }
-    e.fire_timer = 100 - 20 * game.difficulty;
+    e.fire_timer = ARROW_RING_RELOAD.ticks();
     play_effect_volume(side, SND_TONE, 2200, LOUD, e.x);
 }
 
@@ -183,7 +189,7 @@ void fire_dart_stream(int side, Enemy& e, Point g)
     const int v = random_below(ANGLE_FULL_TURN);
     const int spin = random_sign(1);
     create_dart(side, g.x, g.y, angle_x(v, 3000), angle_y(v, 3000), v, 0, spin);
-    e.fire_timer = 4 - game.difficulty;
+    e.fire_timer = DART_STREAM_RELOAD.ticks();
     play_effect_volume(side, SND_TAP, 2200, 80, e.x);
 }
 
@@ -235,7 +241,7 @@ void fire_satellites(int side, const Enemy& e)
             const Point at = satellite(e, k);
             create_arrow(across, at.x, at.y, ANGLE_FULL_TURN - satellite_angle(k), k);
         }
-        boss.attack_timer = 10 - 2 * game.difficulty;
+        boss.attack_timer = SATELLITE_ARROWS_RELOAD.ticks();
         play_effect_volume(side, SND_POP, 1500, 100, e.x);
         break;
     case SATELLITE_ARROW_CROSSES:
@@ -244,7 +250,7 @@ void fire_satellites(int side, const Enemy& e)
             for (int i = 0; i < 4; i++)
                 create_arrow(across, at.x, at.y, 256 * i + ANGLE_FULL_TURN - satellite_angle(k), k);
         }
-        boss.attack_timer = 40 - 10 * game.difficulty;
+        boss.attack_timer = ARROW_CROSSES_RELOAD.ticks();
         play_effect_volume(side, SND_TAP, 2000, 70, e.x);
         break;
     case SATELLITE_BALL_RING: {
@@ -254,7 +260,7 @@ void fire_satellites(int side, const Enemy& e)
             const int a = 64 * i;
             create_ball(across, at.x, at.y, angle_x(a, 3000), angle_y(a, 3000), a, k);
         }
-        boss.attack_timer = 60 - 15 * game.difficulty;
+        boss.attack_timer = BALL_RING_RELOAD.ticks();
         play_effect_volume(side, SND_TAP, 2200, 90, e.x);
         break;
     }

@@ -31,6 +31,10 @@ enum SwapPattern : int32_t {
     SWAP_ARROW_PAIRS = 2,
 };
 constexpr int SWAP_PATTERNS = 3;
+constexpr Reload BALL_RINGS_RELOAD{50, 10};
+constexpr Reload STARS_RELOAD{30, 5};
+constexpr Reload ARROW_PAIRS_RELOAD{7, 1};
+constexpr Reload MINE_RELEASE_GAP{50, 9};
 
 constexpr int BODY_TURN = 4;
 constexpr int SECOND_TURN = 12;
@@ -85,19 +89,18 @@ void fire_while_open(int side, Enemy& e)
     e.fire_timer--;
     if (e.fire_timer >= 1)
         return;
-    const int d = game.difficulty;
     switch (static_cast<SwapPattern>(boss.swap_pattern)) {
     case SWAP_BALL_RINGS:
         fire_ball_ring(side, e);
-        e.fire_timer = 50 - 10 * d;
+        e.fire_timer = BALL_RINGS_RELOAD.ticks();
         break;
     case SWAP_STARS:
         fire_star(side, e);
-        e.fire_timer = 30 - 5 * d;
+        e.fire_timer = STARS_RELOAD.ticks();
         break;
     case SWAP_ARROW_PAIRS:
         fire_arrow_pair(side, e);
-        e.fire_timer = 7 - d;
+        e.fire_timer = ARROW_PAIRS_RELOAD.ticks();
         break;
     }
 }
@@ -132,7 +135,7 @@ void stay_open()
     boss.launch_timer--;
     if (boss.launch_timer < 1) {
         release_mine();
-        boss.launch_timer = 50 - 9 * game.difficulty;
+        boss.launch_timer = MINE_RELEASE_GAP.ticks();
     }
 }
 
