@@ -4,6 +4,7 @@
 #include "arsenal_fixture.h"
 
 #include "player/player_shots.h"
+#include "player/weapon_fire.h"
 #include "player/weapons.h"
 
 #include <allegro.h>
