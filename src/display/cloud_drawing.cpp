@@ -5,6 +5,7 @@
 #include "sprites/sprite_sets.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -37,7 +38,7 @@ int bolt_colour(int power, int k)
     return colours[std::clamp(power, 1, 5) - 1][column];
 }
 
-void draw_wave_bar(BITMAP* target, int px, int py, int half_width, int colour)
+void draw_bar(BITMAP* target, int px, int py, int half_width, int colour)
 {
     rectfill(target, px - half_width, py - 5, px + half_width, py + 4, colour);
 }
@@ -87,73 +88,114 @@ void draw_disc(BITMAP* target, int px, int py, const Cloud& c)
     circle(target, px, py, c.life, colours[c.variant].outline);
 }
 
+void draw_ring(BITMAP* target, int px, int py, const Cloud& c)
+{
+    draw_trans_square(target, shockwaves[c.variant][growing_frame(c.life, SHOCKWAVE_FRAMES)], px, py);
+}
+
+void draw_big_ring(BITMAP* target, int px, int py, const Cloud& c)
+{
+    draw_trans_square(target, large_shockwaves[c.variant][growing_frame(c.life, LARGE_SHOCKWAVE_FRAMES)], px, py);
+}
+
+void draw_thick_ring(BITMAP* target, int px, int py, const Cloud& c)
+{
+    draw_trans_centred(target, shockwaves2[c.variant][growing_frame(c.life, SHOCKWAVE_FRAMES)], px, py);
+}
+
+void draw_big_thick_ring(BITMAP* target, int px, int py, const Cloud& c)
+{
+    draw_trans_centred(target, large_shockwaves2[c.variant][growing_frame(c.life, LARGE_SHOCKWAVE_FRAMES)], px, py);
+}
+
+// Bursts and a streak's puffs take a frame a tick; drifts and smoke one in
+// five ticks.
+void draw_burst(BITMAP* target, int px, int py, const Cloud& c)
+{
+    draw_trans_centred(target, explode_rle[c.variant][puff_frame(c.life - 1)], px, py);
+}
+
+void draw_smoke(BITMAP* target, int px, int py, const Cloud& c)
+{
+    draw_trans_centred(target, explode_rle[c.variant][puff_frame(c.life / 5)], px, py);
+}
+
+void draw_green_ring(BITMAP* target, int px, int py, const Cloud& c)
+{
+    draw_trans_square(target, green_rings[std::min(c.life, GREEN_RING_COUNT - 1)], px, py);
+}
+
+void draw_trail(BITMAP* target, int px, int py, const Cloud& c)
+{
+    safe_line(target, px, py, c.x2 / UNITS_PER_PIXEL, c.y2 / UNITS_PER_PIXEL, trail_colour(std::min(c.life / 2, 6)));
+}
+
+void draw_bolt(BITMAP* target, int px, int py, const Cloud& c)
+{
+    safe_line(target, px, py, c.x2 / UNITS_PER_PIXEL, c.y2 / UNITS_PER_PIXEL,
+              bolt_colour(c.variant, std::min(c.life / 2, 6)));
+}
+
+// The charge wave's bars and flares are as wide as their variant.
+void draw_wave_bar(BITMAP* target, int px, int py, const Cloud& c)
+{
+    draw_bar(target, px, py, c.variant, 49);
+}
+
+void draw_wave_flare(BITMAP* target, int px, int py, const Cloud& c)
+{
+    draw_bar(target, px, py, c.variant, wave_flare_colour(c.variant));
+}
+
+void draw_wave_hit_flare(BITMAP* target, int px, int py, const Cloud& c)
+{
+    draw_bar(target, px, py, c.variant, wave_hit_flare_colour(c.variant));
+}
+
+void draw_wave_hit_bar(BITMAP* target, int px, int py, const Cloud& c)
+{
+    draw_bar(target, px, py, c.variant, 65);
+}
+
+// Fire and streaks show only through the puffs they lay.
+void draw_nothing(BITMAP*, int, int, const Cloud&) {}
+
+// Indexed by type number, beside the rows of `cloud_rows`.
+constexpr CloudDrawing rows[] = {
+    /* 0 CL_NONE */ {},
+    /* 1 CL_RING */ {draw_ring},
+    /* 2 CL_BURST */ {draw_burst},
+    /* 3 CL_DRIFT */ {draw_smoke},
+    /* 4 */ {},
+    /* 5 CL_SMOKE */ {draw_smoke},
+    /* 6 CL_TRAIL */ {draw_trail},
+    /* 7 CL_BIG_RING */ {draw_big_ring},
+    /* 8 CL_STREAK */ {draw_nothing},
+    /* 9 CL_STREAK_PUFF */ {draw_burst},
+    /* 10 CL_FIRE */ {draw_nothing},
+    /* 11 CL_WAVE_BAR */ {draw_wave_bar},
+    /* 12 CL_WAVE_FLARE */ {draw_wave_flare},
+    /* 13 CL_WAVE_HIT_FLARE */ {draw_wave_hit_flare},
+    /* 14 CL_WAVE_HIT_BAR */ {draw_wave_hit_bar},
+    /* 15 CL_RING_FLASH */ {draw_ring_flash},
+    /* 16 */ {},
+    /* 17 CL_BOLT */ {draw_bolt},
+    /* 18 CL_GREEN_RING */ {draw_green_ring},
+    /* 19 CL_THICK_RING */ {draw_thick_ring},
+    /* 20 CL_BIG_THICK_RING */ {draw_big_thick_ring},
+    /* 21 CL_DISC */ {draw_disc},
+};
+static_assert(std::size(rows) == CLOUD_TYPE_COUNT, "one drawing row per cloud type number");
+
 void draw_cloud(int side, const Cloud& c)
 {
-    BITMAP* target = display[side];
-    const int px = c.x / UNITS_PER_PIXEL;
-    const int py = c.y / UNITS_PER_PIXEL;
     const TranslucentMode translucent;
-    switch (c.type) {
-    case CL_RING:
-        draw_trans_square(target, shockwaves[c.variant][growing_frame(c.life, SHOCKWAVE_FRAMES)], px, py);
-        break;
-    case CL_BIG_RING:
-        draw_trans_square(target, large_shockwaves[c.variant][growing_frame(c.life, LARGE_SHOCKWAVE_FRAMES)], px,
-                          py);
-        break;
-    case CL_THICK_RING:
-        draw_trans_centred(target, shockwaves2[c.variant][growing_frame(c.life, SHOCKWAVE_FRAMES)], px, py);
-        break;
-    case CL_BIG_THICK_RING:
-        draw_trans_centred(target, large_shockwaves2[c.variant][growing_frame(c.life, LARGE_SHOCKWAVE_FRAMES)], px,
-                           py);
-        break;
-    case CL_BURST:
-    case CL_STREAK_PUFF:
-        draw_trans_centred(target, explode_rle[c.variant][puff_frame(c.life - 1)], px, py);
-        break;
-    case CL_DRIFT:
-    case CL_SMOKE:
-        draw_trans_centred(target, explode_rle[c.variant][puff_frame(c.life / 5)], px, py);
-        break;
-    case CL_GREEN_RING:
-        draw_trans_square(target, green_rings[std::min(c.life, GREEN_RING_COUNT - 1)], px, py);
-        break;
-    case CL_TRAIL:
-        safe_line(target, px, py, c.x2 / UNITS_PER_PIXEL, c.y2 / UNITS_PER_PIXEL,
-                  trail_colour(std::min(c.life / 2, 6)));
-        break;
-    case CL_BOLT:
-        safe_line(target, px, py, c.x2 / UNITS_PER_PIXEL, c.y2 / UNITS_PER_PIXEL,
-                  bolt_colour(c.variant, std::min(c.life / 2, 6)));
-        break;
-    case CL_WAVE_BAR:
-        draw_wave_bar(target, px, py, c.variant, 49);
-        break;
-    case CL_WAVE_FLARE:
-        draw_wave_bar(target, px, py, c.variant, wave_flare_colour(c.variant));
-        break;
-    case CL_WAVE_HIT_FLARE:
-        draw_wave_bar(target, px, py, c.variant, wave_hit_flare_colour(c.variant));
-        break;
-    case CL_WAVE_HIT_BAR:
-        draw_wave_bar(target, px, py, c.variant, 65);
-        break;
-    case CL_RING_FLASH:
-        draw_ring_flash(target, px, py, c);
-        break;
-    case CL_DISC:
-        draw_disc(target, px, py, c);
-        break;
-    // Fire and streaks show only through the puffs they lay.
-    case CL_NONE:
-    case CL_STREAK:
-    case CL_FIRE:
-        break;
-    }
+    cloud_drawings[c.type].draw(display[side], c.x / UNITS_PER_PIXEL, c.y / UNITS_PER_PIXEL, c);
 }
 
 } // namespace
+
+const CloudDrawing (&cloud_drawings)[CLOUD_TYPE_COUNT] = rows;
 
 void draw_clouds()
 {

@@ -7,6 +7,7 @@
 #include "sprites/sprite_sets.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -16,20 +17,6 @@ struct BulletColours {
 };
 const BulletColours orb_colours[EFFECT_COLOUR_SETS] = {{33, 97, 161, 177}, {33, 145, 145, 145}, {17, 49, 113, 209}};
 const BulletColours glass_colours[EFFECT_COLOUR_SETS] = {{33, 97, 161, 177}, {33, 81, 145, 225}, {17, 49, 113, 209}};
-
-// The screen position of a bullet and the geometry around it.
-struct Placed {
-    BITMAP* target;
-    int side;
-    int px, py;
-    int angle;
-
-    void disc(int radius, int colour) const { circlefill(target, px, py, radius, colour); }
-    void disc_behind(int distance, int radius, int colour) const
-    {
-        circlefill(target, px - angle_x(angle, distance), py - angle_y(angle, distance), radius, colour);
-    }
-};
 
 // Discs of one orb size: the head and two trailing groups behind it.
 struct OrbShape {
@@ -47,7 +34,7 @@ const OrbShape orb_shapes[] = {
     {{4, 5, 6}, 8, {2, 3, 3}, 12, {3, 2}, false},
 };
 
-void draw_orb(const Placed& at, const OrbShape& shape, const BulletColours& c)
+void draw_orb(const BulletPlace& at, const OrbShape& shape, const BulletColours& c)
 {
     at.disc(shape.head[0] + random_below(2), c.c0);
     at.disc(shape.head[1] + random_below(2), c.c1);
@@ -61,8 +48,9 @@ void draw_orb(const Placed& at, const OrbShape& shape, const BulletColours& c)
         at.disc_behind(shape.far_distance, shape.far[i] + random_below(2), far_colours[tail][i]);
 }
 
-void draw_spinner(const Placed& at, const BulletColours& c)
+void draw_spinner(const BulletPlace& at, const EnemyBullet& b)
 {
+    const BulletColours& c = glass_colours[b.colour];
     at.disc(1 + random_below(3), c.c0);
     at.disc(2 + random_below(3), c.c1);
     at.disc(4 + random_below(2), c.c3);
@@ -77,14 +65,14 @@ void draw_spinner(const Placed& at, const BulletColours& c)
     }
 }
 
-void draw_explosion_frame(const Placed& at, int colour_set, int frame)
+void draw_explosion_frame(const BulletPlace& at, int colour_set, int frame)
 {
     draw_trans_centred(at.target, explode_rle[colour_set][std::clamp(frame, 0, EXPLODE_FRAMES - 1)], at.px, at.py);
 }
 
 // The beam reaches one 50-pixel step beyond the farthest of its test points
 // inside the playfield; 0 when none is inside.
-int beam_length(const Placed& at)
+int beam_length(const BulletPlace& at)
 {
     for (int length = 500; length >= 50; length -= 50) {
         const int ex = at.px + angle_x(at.angle, length);
@@ -95,7 +83,7 @@ int beam_length(const Placed& at)
     return 0;
 }
 
-void beam_band(const Placed& at, int length, int half_width, int colour)
+void beam_band(const BulletPlace& at, int length, int half_width, int colour)
 {
     const int ex = at.px + angle_x(at.angle, length);
     const int ey = at.py + angle_y(at.angle, length);
@@ -108,7 +96,7 @@ void beam_band(const Placed& at, int length, int half_width, int colour)
 
 // A beam warms up as a widening harmless glow, carries its hazard core below
 // phase 150 and fades harmlessly over its last 30 phase steps.
-void draw_beam(const Placed& at, const EnemyBullet& b)
+void draw_beam(const BulletPlace& at, const EnemyBullet& b)
 {
     const int length = beam_length(at);
     if (length == 0)
@@ -143,61 +131,70 @@ void draw_beam(const Placed& at, const EnemyBullet& b)
 
 constexpr int GLASS_GROWN_AGE = 21;
 
+// The look of a glass bullet's kind: its shape while it grows in from a
+// speck, once grown, and whether it flies straight from where it was
+// fired, which draws its flash's line from behind it for longer.
+struct GlassLooks {
+    // At size `s` in one colour.
+    void (*growing)(const BulletPlace& at, int s, int colour);
+    void (*grown)(const BulletPlace& at, const EnemyBullet& b, const BulletColours& c);
+    bool straight;
+};
+
+void growing_triangle(const BulletPlace& at, int s, int colour)
+{
+    const int a = at.angle;
+    triangle(at.target, at.px + angle_x(a, s), at.py + angle_y(a, s), at.px + angle_x(a + 384, s),
+             at.py + angle_y(a + 384, s), at.px + angle_x(a - 384, s), at.py + angle_y(a - 384, s), colour);
+}
+
+void growing_diamond(const BulletPlace& at, int s, int colour)
+{
+    const int a = at.angle;
+    const int t = s / 2 + 1;
+    draw_quad(at.side, at.px + angle_x(a, s), at.py + angle_y(a, s), at.px + angle_x(a + 256, t),
+              at.py + angle_y(a + 256, t), at.px - angle_x(a, s), at.py - angle_y(a, s), at.px + angle_x(a - 256, t),
+              at.py + angle_y(a - 256, t), colour);
+}
+
+void growing_disc(const BulletPlace& at, int s, int colour)
+{
+    at.disc(s, colour);
+}
+
+// One prepared frame of the bullet's turn, from the glass sprites of SHAPE.
+template <int SHAPE>
+void grown_sprite(const BulletPlace& at, const EnemyBullet& b, const BulletColours&)
+{
+    const rle_struct& sprite = glass_bullets[SHAPE][b.colour][b.frame];
+    draw_trans_rle_sprite(at.target, sprite.sprite, at.px - sprite.x, at.py - sprite.y);
+}
+
+void grown_ball(const BulletPlace& at, const EnemyBullet&, const BulletColours& c)
+{
+    at.disc(1, c.c0);
+    at.disc(5, c.c1);
+    circle(at.target, at.px, at.py, 4, c.c0);
+}
+
+constexpr GlassLooks arrow_looks = {growing_triangle, grown_sprite<GLASS_TRIANGLE>, true};
+constexpr GlassLooks dart_looks = {growing_diamond, grown_sprite<GLASS_DART>, false};
+constexpr GlassLooks star_looks = {growing_diamond, grown_sprite<GLASS_STAR>, false};
+constexpr GlassLooks ball_looks = {growing_disc, grown_ball, true};
+
 // A glass bullet grows in from a harmless speck; it reaches its hazard
 // colour at age 18.
-void draw_growing_glass(const Placed& at, const EnemyBullet& b, const BulletColours& c)
+void draw_growing_glass(const BulletPlace& at, const EnemyBullet& b, const BulletColours& c, const GlassLooks& looks)
 {
     const int s = b.age / 3;
     const int colours[] = {c.c3, c.c2, c.c1, c.c0};
-    const int colour = colours[s / 2];
-    const int a = at.angle;
-    switch (b.type) {
-    case EB_ARROW:
-        triangle(at.target, at.px + angle_x(a, s), at.py + angle_y(a, s), at.px + angle_x(a + 384, s),
-                 at.py + angle_y(a + 384, s), at.px + angle_x(a - 384, s), at.py + angle_y(a - 384, s), colour);
-        break;
-    case EB_DART:
-    case EB_STAR: {
-        const int t = s / 2 + 1;
-        draw_quad(at.side, at.px + angle_x(a, s), at.py + angle_y(a, s), at.px + angle_x(a + 256, t),
-                  at.py + angle_y(a + 256, t), at.px - angle_x(a, s), at.py - angle_y(a, s),
-                  at.px + angle_x(a - 256, t), at.py + angle_y(a - 256, t), colour);
-        break;
-    }
-    case EB_BALL:
-        at.disc(s, colour);
-        break;
-    // Only glass bullets grow in.
-    case EB_NONE:
-    case EB_ORB:
-    case EB_SPINNER:
-    case EB_FIREBALL:
-    case EB_EMBER:
-    case EB_ORB_LARGE:
-    case EB_ORB_HUGE:
-    case EB_BEAM:
-        break;
-    }
-}
-
-void draw_grown_glass(const Placed& at, const EnemyBullet& b, const BulletColours& c)
-{
-    if (b.type == EB_BALL) {
-        at.disc(1, c.c0);
-        at.disc(5, c.c1);
-        circle(at.target, at.px, at.py, 4, c.c0);
-        return;
-    }
-    const int shape = b.type == EB_ARROW ? GLASS_TRIANGLE : b.type == EB_DART ? GLASS_DART : GLASS_STAR;
-    const rle_struct& sprite = glass_bullets[shape][b.colour][b.frame];
-    draw_trans_rle_sprite(at.target, sprite.sprite, at.px - sprite.x, at.py - sprite.y);
+    looks.growing(at, s, colours[s / 2]);
 }
 
 // For its first ticks a glass bullet is joined to the point it was fired
 // from by a fading line, with a flash at that point.
-void draw_muzzle_flash(const Placed& at, const EnemyBullet& b, const BulletColours& c)
+void draw_muzzle_flash(const BulletPlace& at, const EnemyBullet& b, const BulletColours& c, bool straight)
 {
-    const bool straight = b.type == EB_ARROW || b.type == EB_BALL;
     const int flash_ticks = straight ? 90 : 60;
     if (b.age >= flash_ticks)
         return;
@@ -216,48 +213,62 @@ void draw_muzzle_flash(const Placed& at, const EnemyBullet& b, const BulletColou
     circle(at.target, sx, sy, q / 25, c.c1);
 }
 
+template <const GlassLooks& LOOKS>
+void draw_glass(const BulletPlace& at, const EnemyBullet& b)
+{
+    const BulletColours& c = glass_colours[b.colour];
+    if (b.age < GLASS_GROWN_AGE)
+        draw_growing_glass(at, b, c, LOOKS);
+    else
+        LOOKS.grown(at, b, c);
+    draw_muzzle_flash(at, b, c, LOOKS.straight);
+}
+
+// The orb of size SIZE, from the smallest, 0.
+template <int SIZE>
+void draw_orb_of_size(const BulletPlace& at, const EnemyBullet& b)
+{
+    draw_orb(at, orb_shapes[SIZE], orb_colours[b.colour]);
+}
+
+void draw_fireball(const BulletPlace& at, const EnemyBullet& b)
+{
+    draw_explosion_frame(at, b.colour, 8 + random_below(4));
+}
+
+void draw_ember(const BulletPlace& at, const EnemyBullet& b)
+{
+    draw_explosion_frame(at, b.colour, 5 + random_below(3));
+}
+
+// Indexed by type number, beside the rows of `enemy_bullet_rows`.
+constexpr EnemyBulletDrawing rows[] = {
+    /* 0 EB_NONE */ {},
+    /* 1 */ {},
+    /* 2 EB_ORB */ {draw_orb_of_size<0>},
+    /* 3 EB_SPINNER */ {draw_spinner},
+    /* 4 EB_FIREBALL */ {draw_fireball},
+    /* 5 EB_EMBER */ {draw_ember},
+    /* 6 EB_ORB_LARGE */ {draw_orb_of_size<1>},
+    /* 7 EB_ORB_HUGE */ {draw_orb_of_size<2>},
+    /* 8 EB_BEAM */ {draw_beam},
+    /* 9 EB_ARROW */ {draw_glass<arrow_looks>},
+    /* 10 EB_DART */ {draw_glass<dart_looks>},
+    /* 11 EB_STAR */ {draw_glass<star_looks>},
+    /* 12 EB_BALL */ {draw_glass<ball_looks>},
+};
+static_assert(std::size(rows) == ENEMY_BULLET_TYPE_COUNT, "one drawing row per enemy bullet type number");
+
 void draw_bullet(int side, const EnemyBullet& b)
 {
-    const Placed at{display[side], side, b.x / UNITS_PER_PIXEL, b.y / UNITS_PER_PIXEL, b.angle};
+    const BulletPlace at{display[side], side, b.x / UNITS_PER_PIXEL, b.y / UNITS_PER_PIXEL, b.angle};
     const TranslucentMode translucent;
-    switch (b.type) {
-    case EB_ORB:
-        draw_orb(at, orb_shapes[0], orb_colours[b.colour]);
-        break;
-    case EB_ORB_LARGE:
-        draw_orb(at, orb_shapes[1], orb_colours[b.colour]);
-        break;
-    case EB_ORB_HUGE:
-        draw_orb(at, orb_shapes[2], orb_colours[b.colour]);
-        break;
-    case EB_SPINNER:
-        draw_spinner(at, glass_colours[b.colour]);
-        break;
-    case EB_FIREBALL:
-        draw_explosion_frame(at, b.colour, 8 + random_below(4));
-        break;
-    case EB_EMBER:
-        draw_explosion_frame(at, b.colour, 5 + random_below(3));
-        break;
-    case EB_BEAM:
-        draw_beam(at, b);
-        break;
-    case EB_ARROW:
-    case EB_DART:
-    case EB_STAR:
-    case EB_BALL:
-        if (b.age < GLASS_GROWN_AGE)
-            draw_growing_glass(at, b, glass_colours[b.colour]);
-        else
-            draw_grown_glass(at, b, glass_colours[b.colour]);
-        draw_muzzle_flash(at, b, glass_colours[b.colour]);
-        break;
-    case EB_NONE:
-        break;
-    }
+    enemy_bullet_drawings[b.type].draw(at, b);
 }
 
 } // namespace
+
+const EnemyBulletDrawing (&enemy_bullet_drawings)[ENEMY_BULLET_TYPE_COUNT] = rows;
 
 void draw_enemy_bullets()
 {

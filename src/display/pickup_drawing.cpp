@@ -2,115 +2,25 @@
 
 #include "core/angles.h"
 #include "core/game_state.h"
-#include "core/random.h"
 #include "display/effect_drawing.h"
+#include "display/weapon_looks.h"
 #include "projectiles/pickups.h"
-#include "sprites/sprite_sets.h"
-
-#include <algorithm>
 
 namespace {
 
-constexpr int PULSE_TICKS = 16;
-
-// The animation phase of one call: the spin, opposite in the two
-// playfields, and two pulses half a cycle apart.
-struct Phase {
-    int spin[SIDE_COUNT];
-    int pulse1, pulse2;
-};
-
-Phase phase_of(int t)
+CapsulePhase phase_of(int t)
 {
-    return {{(32 * t) & ANGLE_MASK, (-32 * t) & ANGLE_MASK}, t % PULSE_TICKS, (t + PULSE_TICKS / 2) % PULSE_TICKS};
+    return {{(32 * t) & ANGLE_MASK, (-32 * t) & ANGLE_MASK},
+            t % CAPSULE_PULSE_TICKS,
+            (t + CAPSULE_PULSE_TICKS / 2) % CAPSULE_PULSE_TICKS};
 }
 
-// The explosion frame `frame` of colour set `set`, centred on (u, v).
-void spark(BITMAP* target, int set, int frame, int u, int v)
+// Any kind but the weapon kinds draws nothing.
+void draw_pickup(int side, const Pickup& p, const CapsulePhase& phase)
 {
-    draw_trans_centred(target, explode_rle[set][frame], u, v);
-}
-
-// Twin cannon and heavy shot: a triangle of sparks spinning one way around
-// a smaller one spinning the other.
-void draw_twin_emblem(BITMAP* target, int px, int py, int s)
-{
-    const int frame = 3 + random_below(3);
-    for (int i = 0; i < 3; i++) {
-        const int a = i * ANGLE_THIRD_TURN + s;
-        spark(target, 0, frame, px + angle_x(a, 12), py + angle_y(a, 12));
-    }
-    for (int i = 0; i < 3; i++) {
-        const int a = ANGLE_FULL_TURN - (i * ANGLE_THIRD_TURN + s);
-        spark(target, 0, frame, px + angle_x(a, 6), py + angle_y(a, 6));
-    }
-}
-
-// Beam and lightning: rings that grow from the centre over 16 ticks, a
-// filled disc while small and an outline that brightens as it widens.
-void draw_pulse_ring(BITMAP* target, int px, int py, int p)
-{
-    constexpr int colours[] = {17, 49, 113, 209};
-    constexpr int LAST_COLOUR = 3;
-    const int fill = std::max(p - 6, 1);
-    const int outline = p >= 12 ? p - 12 : 0;
-    if (fill <= LAST_COLOUR)
-        circlefill(target, px, py, p, colours[fill]);
-    if (outline <= LAST_COLOUR)
-        circle(target, px, py, p, colours[outline]);
-}
-
-// Ring gun and bomb: three small rings orbiting a large one along its rim.
-void draw_ring_emblem(BITMAP* target, int px, int py, int s)
-{
-    const int big = 10 + random_below(3);
-    draw_trans_square(target, green_rings[big], px, py);
-    const int small = 5 + random_below(3);
-    for (int i = 0; i < 3; i++)
-        draw_trans_square(target, green_rings[small], px + angle_x(i * ANGLE_THIRD_TURN + s, big),
-                          py + angle_y(i * ANGLE_THIRD_TURN + s, big));
-}
-
-// Aimed shots and stream: two rings of six sparks shrinking towards the
-// centre, turning opposite ways.
-void draw_closing_sparks(BITMAP* target, int px, int py, int s, const Phase& phase)
-{
-    const int q1 = PULSE_TICKS - phase.pulse1;
-    const int q2 = PULSE_TICKS - phase.pulse2;
-    const int frame1 = std::max(3 + random_below(3) - q1 / 5, 1);
-    for (int i = 0; i < 6; i++) {
-        const int a = i * ANGLE_SIXTH_TURN + s;
-        spark(target, 2, frame1, px + angle_x(a, q1), py + angle_y(a, q1));
-    }
-    const int frame2 = std::max(3 + random_below(3) - q2 / 5, 1);
-    for (int i = 0; i < 6; i++) {
-        const int a = i * ANGLE_SIXTH_TURN - s + ANGLE_FULL_TURN;
-        spark(target, 2, frame2, px + angle_x(a, q2), py + angle_y(a, q2));
-    }
-}
-
-void draw_pickup(int side, const Pickup& p, const Phase& phase)
-{
-    BITMAP* target = display[side];
-    const int px = p.x / UNITS_PER_PIXEL;
-    const int py = p.y / UNITS_PER_PIXEL;
-    const int s = phase.spin[side];
-    // Any other number draws nothing.
-    switch (static_cast<WeaponKind>(p.kind)) {
-    case WEAPON_TWIN_AND_HEAVY:
-        draw_twin_emblem(target, px, py, s);
-        break;
-    case WEAPON_BEAM_AND_LIGHTNING:
-        draw_pulse_ring(target, px, py, phase.pulse1);
-        draw_pulse_ring(target, px, py, phase.pulse2);
-        break;
-    case WEAPON_RINGS_AND_BOMB:
-        draw_ring_emblem(target, px, py, s);
-        break;
-    case WEAPON_AIMED_AND_STREAM:
-        draw_closing_sparks(target, px, py, s, phase);
-        break;
-    }
+    if (p.kind < 0 || p.kind >= WEAPON_KINDS)
+        return;
+    weapon_looks[p.kind].draw_emblem(display[side], p.x / UNITS_PER_PIXEL, p.y / UNITS_PER_PIXEL, side, phase);
 }
 
 } // namespace
@@ -118,7 +28,7 @@ void draw_pickup(int side, const Pickup& p, const Phase& phase)
 void draw_pickups()
 {
     const TranslucentMode translucent;
-    const Phase phase = phase_of(game.tick_count);
+    const CapsulePhase phase = phase_of(game.tick_count);
     for (int side = 0; side < SIDE_COUNT; side++)
         for (const Pickup& p : pickups[side])
             if (p.active)

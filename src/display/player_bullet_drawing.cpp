@@ -8,6 +8,7 @@
 #include "sprites/sprite_sets.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -42,11 +43,11 @@ void draw_stream_shot(BITMAP* target, int px, int py)
 }
 
 // The ring grows with its first 20 ticks to the size its power gives.
-void draw_ring(BITMAP* target, int px, int py, const PlayerBullet& b)
+void draw_ring(const ShotPlace& at, const PlayerBullet& b)
 {
     const int k = std::min(SHOT_TIMER - b.timer, RING_GROWTH_TICKS);
-    const int ring = std::min(k * (b.param + 8) / 8, GREEN_RING_COUNT - 1);
-    draw_trans_rle_sprite(target, green_rings[ring], px - ring, py - ring);
+    const int ring = std::min(k * (shot_power(b) + 8) / 8, GREEN_RING_COUNT - 1);
+    draw_trans_rle_sprite(at.target, green_rings[ring], at.px - ring, at.py - ring);
 }
 
 void draw_blast_frame(BITMAP* target, int frame, int u, int v)
@@ -88,46 +89,75 @@ void draw_blast(BITMAP* target, int side, int px, int py, int timer)
     }
 }
 
+void draw_aimed_shot(const ShotPlace& at, const PlayerBullet& b)
+{
+    draw_comet(at.target, at.px, at.py, shot_heading(b));
+}
+
+void draw_stream(const ShotPlace& at, const PlayerBullet&)
+{
+    draw_stream_shot(at.target, at.px, at.py);
+}
+
+void draw_blast_shot(const ShotPlace& at, const PlayerBullet& b)
+{
+    draw_blast(at.target, at.side, at.px, at.py, b.timer);
+}
+
+// Each of the five angled shots has its picture, leaning the way of the gun
+// that fired it.
+void draw_angled_shot(const ShotPlace& at, const PlayerBullet& b)
+{
+    RLE_SPRITE* const* sprites = leans_left(b) ? multi_pbullet_flip_rles : multi_pbullet_rles;
+    draw_trans_rle_sprite(at.target, sprites[b.type - PB_ANGLED], at.px - 17, at.py - 10);
+}
+
+void draw_thin_shot(const ShotPlace& at, const PlayerBullet&)
+{
+    draw_trans_rle_sprite(at.target, pbullet_thin_rles[random_below(PBULLET_THIN_COUNT)], at.px - 3, at.py - 2);
+}
+
+// In the colouring of its power; any other power draws nothing.
+void draw_heavy_shot(const ShotPlace& at, const PlayerBullet& b)
+{
+    const int power = shot_power(b);
+    if (power >= 0 && power < PBULLET_COLOURINGS)
+        draw_trans_rle_sprite(at.target, pbullet_rles[power][random_below(PBULLET_FRAMES)], at.px - 5, at.py - 4);
+}
+
+void draw_bomb(const ShotPlace& at, const PlayerBullet&)
+{
+    draw_trans_rle_sprite(at.target, green_rings[6], at.px - 6, at.py - 6);
+}
+
+// The charge wave shows only through the bars it leaves.
+void draw_nothing(const ShotPlace&, const PlayerBullet&) {}
+
+constexpr PlayerBulletDrawing angled_shot = {draw_angled_shot};
+
+// Indexed by type number, beside the rows of `player_bullet_rows`.
+constexpr PlayerBulletDrawing rows[] = {
+    /* 0 PB_NONE */ {},
+    /* 1 PB_THIN */ {draw_thin_shot},
+    /* 2 PB_CHARGE */ {draw_nothing},
+    /* 3 PB_HEAVY */ {draw_heavy_shot},
+    /* 4 PB_ANGLED */ angled_shot,
+    /* 5 */ angled_shot,
+    /* 6 */ angled_shot,
+    /* 7 */ angled_shot,
+    /* 8 PB_ANGLED_LAST */ angled_shot,
+    /* 9 PB_RING */ {draw_ring},
+    /* 10 */ {},
+    /* 11 PB_AIMED */ {draw_aimed_shot},
+    /* 12 PB_STREAM */ {draw_stream},
+    /* 13 PB_BOMB */ {draw_bomb},
+    /* 14 PB_BLAST */ {draw_blast_shot},
+};
+static_assert(std::size(rows) == PLAYER_BULLET_TYPE_COUNT, "one drawing row per shot type number");
+
 void draw_player_bullet(int side, const PlayerBullet& b)
 {
-    BITMAP* target = display[side];
-    const int px = b.x / UNITS_PER_PIXEL;
-    const int py = b.y / UNITS_PER_PIXEL;
-    if (is_angled_shot(b.type)) {
-        RLE_SPRITE* const* sprites = b.param == 0 ? multi_pbullet_rles : multi_pbullet_flip_rles;
-        draw_trans_rle_sprite(target, sprites[b.type - PB_ANGLED], px - 17, py - 10);
-        return;
-    }
-    switch (b.type) {
-    case PB_THIN:
-        draw_trans_rle_sprite(target, pbullet_thin_rles[random_below(PBULLET_THIN_COUNT)], px - 3, py - 2);
-        break;
-    case PB_HEAVY:
-        if (b.param >= 0 && b.param < PBULLET_COLOURINGS)
-            draw_trans_rle_sprite(target, pbullet_rles[b.param][random_below(PBULLET_FRAMES)], px - 5, py - 4);
-        break;
-    case PB_RING:
-        draw_ring(target, px, py, b);
-        break;
-    case PB_AIMED:
-        draw_comet(target, px, py, b.param);
-        break;
-    case PB_STREAM:
-        draw_stream_shot(target, px, py);
-        break;
-    case PB_BOMB:
-        draw_trans_rle_sprite(target, green_rings[6], px - 6, py - 6);
-        break;
-    case PB_BLAST:
-        draw_blast(target, side, px, py, b.timer);
-        break;
-    // The charge wave shows only through the bars it leaves.
-    case PB_NONE:
-    case PB_CHARGE:
-    case PB_ANGLED:
-    case PB_ANGLED_LAST:
-        break;
-    }
+    player_bullet_drawings[b.type].draw({display[side], side, b.x / UNITS_PER_PIXEL, b.y / UNITS_PER_PIXEL}, b);
 }
 
 // A bright core in a wider glow.
@@ -143,6 +173,8 @@ void draw_seeker(int side, const Seeker& s)
 }
 
 } // namespace
+
+const PlayerBulletDrawing (&player_bullet_drawings)[PLAYER_BULLET_TYPE_COUNT] = rows;
 
 void draw_player_bullets()
 {

@@ -2,9 +2,9 @@
 
 #include "core/game_state.h"
 #include "core/player_state.h"
-#include "core/weapon_kind.h"
 #include "display/effect_drawing.h"
 #include "display/playfield.h"
+#include "display/weapon_looks.h"
 #include "enemies/boss_state.h"
 
 #include <allegro.h>
@@ -45,8 +45,6 @@ constexpr int CHARGE_FLASH_TICKS = 4;
 constexpr int WEAPON_BOTTOM = 200;
 constexpr int WEAPON_TOP = 150;
 constexpr int WEAPON_LEVEL_PIXELS = 10;
-constexpr int WEAPON_KIND_COLOURS[] = {97, 49, 81, 17};
-static_assert(std::size(WEAPON_KIND_COLOURS) == WEAPON_KINDS);
 
 // Spare ships stack upward from the one topped at row 127.
 constexpr int SPARE_SHIP_TOP = 127;
@@ -148,7 +146,7 @@ void draw_weapons(GaugeColumns columns)
         const int power = player.weapon_power[weapon];
         if (power > 0)
             fill_column(column_of[weapon], WEAPON_BOTTOM, WEAPON_BOTTOM - WEAPON_LEVEL_PIXELS * power,
-                        WEAPON_KIND_COLOURS[player.weapon_kind[weapon]]);
+                        weapon_looks[player.weapon_kind[weapon]].gauge_colour);
     }
 }
 

@@ -8,43 +8,13 @@
 #include "enemies/boss_state.h"
 #include "enemies/capsule_drop.h"
 #include "enemies/enemies.h"
-#include "projectiles/player_bullets.h"
+#include "projectiles/player_bullet_rows.h"
 
 namespace {
 
 constexpr int BLAST_DAMAGE = 400;
 constexpr int POINTS_PER_EXTRA_SHIP = 1500;
 constexpr int MOST_SPARE_SHIPS = 8;
-
-constexpr int ANGLED_SHOT_DAMAGE = 40;
-constexpr int PLAIN_SHOT_DAMAGE = 100;
-
-int bullet_damage(const PlayerBullet& b)
-{
-    if (is_angled_shot(b.type))
-        return ANGLED_SHOT_DAMAGE;
-    switch (b.type) {
-    case PB_CHARGE:
-        return (b.param - 50) / 2;
-    case PB_HEAVY:
-        return b.param * 400 + 1800;
-    case PB_RING:
-        return b.param * 25 + 200;
-    case PB_STREAM:
-        return 400;
-    case PB_BLAST:
-        return 60;
-    // The angled shots are dealt with above.
-    case PB_ANGLED:
-    case PB_ANGLED_LAST:
-    case PB_NONE:
-    case PB_THIN:
-    case PB_AIMED:
-    case PB_BOMB:
-        break;
-    }
-    return PLAIN_SHOT_DAMAGE;
-}
 
 // The bosses share one pool of hit points in the boss record. A hit that
 // leaves exactly nothing is survived; the next one kills.
@@ -62,7 +32,8 @@ void take_boss_hit(int amount, void (*death)())
 
 int hit_enemy_with_bullet(int side, int bullet, int slot)
 {
-    const int amount = bullet_damage(player_bullets[side][bullet]);
+    const PlayerBullet& b = player_bullets[side][bullet];
+    const int amount = player_bullet_rows[b.type].damage(b);
     damage_enemy(side, slot, amount);
     return amount;
 }

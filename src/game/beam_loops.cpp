@@ -27,26 +27,27 @@ void run_enemy_beam_loop()
 {
     const int volume = effect_volume * ENEMY_BEAM_VOLUME / MAX_SOUND_VOLUME;
     if (beam_firing_last == 0 && beam_firing == 1)
-        play_centred(SND_BEAM2, volume, ENEMY_BEAM_FREQUENCY, true);
+        play_centred(SND_ENEMY_BEAM_LOOP, volume, ENEMY_BEAM_FREQUENCY, true);
     if (beam_firing_last != 0 && beam_firing == 0) {
-        stop(SND_BEAM2);
-        play_centred(SND_BEAM3, volume, ENEMY_BEAM_FREQUENCY, false);
+        stop(SND_ENEMY_BEAM_LOOP);
+        play_centred(SND_ENEMY_BEAM_END, volume, ENEMY_BEAM_FREQUENCY, false);
     }
 }
 
 void run_player_beam_loop()
 {
     if (player.beam_hold_previous == 0 && player.beam_hold > 0)
-        play_centred(SND_PBEAM1, effect_volume * PLAYER_BEAM_VOLUME / MAX_SOUND_VOLUME, PLAYER_BEAM_FREQUENCY, true);
+        play_centred(SND_SHIP_BEAM_LOOP, effect_volume * PLAYER_BEAM_VOLUME / MAX_SOUND_VOLUME, PLAYER_BEAM_FREQUENCY,
+                     true);
     if (player.beam_hold_previous != 0 && player.beam_hold == 0) {
-        stop(SND_PBEAM1);
+        stop(SND_SHIP_BEAM_LOOP);
         player.beam_hold_previous = 0;
     }
 }
 
 } // namespace
 
-void sound_step()
+void run_beam_loops()
 {
     if (!effects_run())
         return;
@@ -58,6 +59,6 @@ void stop_beam_loops()
 {
     if (!sound_enabled)
         return;
-    stop(SND_BEAM2);
-    stop(SND_PBEAM1);
+    stop(SND_ENEMY_BEAM_LOOP);
+    stop(SND_SHIP_BEAM_LOOP);
 }

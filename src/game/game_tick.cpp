@@ -37,7 +37,7 @@ TickResult game_tick()
 {
     game.tick_count++;
     player_tick();
-    sound_step();
+    run_beam_loops();
     // The music pauses while a stage-complete or game-over message shows.
     if (game.stage_complete_timer == 0 && game.game_over_timer == 0)
         ambience_step();

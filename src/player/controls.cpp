@@ -83,9 +83,7 @@ void move_and_fire(int dx, int dy, int fire, int swap, int charge_held)
         move_ship(CHARGING_SPEED * dx, CHARGING_SPEED * dy);
     } else {
         move_ship(FULL_SPEED * dx, FULL_SPEED * dy);
-        // The twin cannon's side shots follow its delay, fire held or not.
-        if (player.weapon_kind[PRIMARY] == PRIMARY_TWIN_CANNON && player.weapon_power[PRIMARY] > 0)
-            fire_side_shots();
+        run_primary_every_tick();
     }
     if (player.swap_timer > 0)
         return;

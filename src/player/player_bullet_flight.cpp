@@ -3,10 +3,12 @@
 #include "core/random.h"
 #include "core/scatter.h"
 #include "player/seeker_flight.h"
+#include "player/shot_bursts.h"
 #include "projectiles/clouds.h"
 #include "projectiles/seekers.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -50,12 +52,27 @@ void test_then_leave(int side, int slot)
         remove_if_off_the_top(side, slot);
 }
 
+// Thin and heavy shots.
+void fly_straight_up(int side, int slot)
+{
+    player_bullets[side][slot].y -= STRAIGHT_SHOT_SPEED;
+    test_then_leave(side, slot);
+}
+
+// Each shot of a stream climbs at its own speed.
+void fly_stream(int side, int slot)
+{
+    PlayerBullet& b = player_bullets[side][slot];
+    b.y -= stream_climb(b);
+    test_then_leave(side, slot);
+}
+
 // The wave is seen only through the bars and flares it leaves behind,
 // brighter after it has touched an enemy: a bar every fourth tick and a
 // flare two ticks after each.
 void leave_wave_clouds(int side, PlayerBullet& wave)
 {
-    const int k = (wave.param - 250) / 30;
+    const int k = (wave_charge(wave) - 250) / 30;
     if (wave.timer % 4 == 0) {
         const CloudType type = wave.hit ? CL_WAVE_HIT_BAR : CL_WAVE_BAR;
         wave.hit = 0;
@@ -72,23 +89,24 @@ void leave_wave_clouds(int side, PlayerBullet& wave)
     }
 }
 
-void run_charge_wave(int side, int slot)
+void fly_charge_wave(int side, int slot)
 {
     PlayerBullet& b = player_bullets[side][slot];
     b.y -= CHARGE_WAVE_SPEED;
-    player_bullet_hits_enemy(side, slot, HIT_AND_PIERCE);
+    if (player_bullet_hits_enemy(side, slot, HIT_AND_REPORT))
+        b.hit = 1;
     b.timer--;
     leave_wave_clouds(side, b);
     remove_if_off_the_top(side, slot);
 }
 
-void run_ring(int side, int slot)
+void fly_ring(int side, int slot)
 {
     PlayerBullet& b = player_bullets[side][slot];
     b.y -= RING_SPEED;
     b.timer--;
     const int k = std::min(SHOT_TIMER - b.timer, RING_GROWTH_TICKS);
-    b.half_width = k * (b.param + 8) / 8 * 1000;
+    b.half_width = k * (shot_power(b) + 8) / 8 * 1000;
     b.half_height = b.half_width;
     test_then_leave(side, slot);
 }
@@ -97,7 +115,8 @@ void run_ring(int side, int slot)
 void burst_bomb(int side, int slot)
 {
     const PlayerBullet bomb = player_bullets[side][slot];
-    const int blast = create_player_bullet(side, PB_BLAST, bomb.x, bomb.y, bomb.param, bomb.param * 10 + 20);
+    const int power = shot_power(bomb);
+    const int blast = create_player_bullet(side, PB_BLAST, bomb.x, bomb.y, power, power * 10 + 20);
     if (blast != -1) {
         player_bullets[side][blast].half_width = BLAST_HALF_EXTENT;
         player_bullets[side][blast].half_height = BLAST_HALF_EXTENT;
@@ -110,7 +129,7 @@ void burst_bomb(int side, int slot)
 }
 
 // On its way up a bomb trails small green rings.
-void run_bomb(int side, int slot)
+void fly_bomb(int side, int slot)
 {
     PlayerBullet& b = player_bullets[side][slot];
     b.y -= BOMB_SPEED;
@@ -124,7 +143,7 @@ void run_bomb(int side, int slot)
     remove_if_off_the_top(side, slot);
 }
 
-void run_blast(int side, int slot)
+void fly_blast(int side, int slot)
 {
     PlayerBullet& b = player_bullets[side][slot];
     player_bullet_hits_enemy(side, slot, HIT_AND_PIERCE);
@@ -137,66 +156,63 @@ void run_blast(int side, int slot)
         remove_player_bullet(side, slot);
 }
 
-// Angled and aimed shots fly with the speeds their weapon gave them.
-void run_steered_shot(int side, int slot)
+// Angled and aimed shots fly with the speeds their weapon gave them; false
+// once the shot has burst on an enemy.
+bool steer(int side, int slot)
 {
     PlayerBullet& b = player_bullets[side][slot];
     b.x += b.x_speed;
     b.y += b.y_speed;
-    if (player_bullet_hits_enemy(side, slot, HIT_AND_REMOVE))
+    return !player_bullet_hits_enemy(side, slot, HIT_AND_REMOVE);
+}
+
+void fly_angled(int side, int slot)
+{
+    if (steer(side, slot))
+        remove_if_off_the_top(side, slot);
+}
+
+void fly_aimed(int side, int slot)
+{
+    if (!steer(side, slot))
         return;
     remove_if_off_the_top(side, slot);
-    if (b.type == PB_AIMED)
-        remove_if_far_away(side, slot);
+    remove_if_far_away(side, slot);
 }
 
-void run_player_bullet(int side, int slot)
-{
-    PlayerBullet& b = player_bullets[side][slot];
-    if (is_angled_shot(b.type)) {
-        run_steered_shot(side, slot);
-        return;
-    }
-    switch (b.type) {
-    case PB_THIN:
-    case PB_HEAVY:
-        b.y -= STRAIGHT_SHOT_SPEED;
-        test_then_leave(side, slot);
-        break;
-    case PB_CHARGE:
-        run_charge_wave(side, slot);
-        break;
-    case PB_AIMED:
-        run_steered_shot(side, slot);
-        break;
-    case PB_RING:
-        run_ring(side, slot);
-        break;
-    case PB_STREAM:
-        b.y -= b.param;
-        test_then_leave(side, slot);
-        break;
-    case PB_BOMB:
-        run_bomb(side, slot);
-        break;
-    case PB_BLAST:
-        run_blast(side, slot);
-        break;
-    // Free slots; the angled types are handled above.
-    case PB_NONE:
-    case PB_ANGLED:
-    case PB_ANGLED_LAST:
-        break;
-    }
-}
+constexpr PlayerBulletFlight angled_shot = {.fly = fly_angled, .burst = burst<0, 6, 4>};
+
+// Indexed by type number, beside the rows of `player_bullet_rows`.
+constexpr PlayerBulletFlight rows[] = {
+    /* 0 PB_NONE */ {},
+    /* 1 PB_THIN */ {.fly = fly_straight_up, .burst = burst<0, 10, 5>},
+    /* 2 PB_CHARGE */ {.fly = fly_charge_wave},
+    /* 3 PB_HEAVY */ {.fly = fly_straight_up, .burst = burst_heavy},
+    /* 4 PB_ANGLED */ angled_shot,
+    /* 5 */ angled_shot,
+    /* 6 */ angled_shot,
+    /* 7 */ angled_shot,
+    /* 8 PB_ANGLED_LAST */ angled_shot,
+    /* 9 PB_RING */ {.fly = fly_ring, .burst = burst_ring},
+    /* 10 */ {},
+    /* 11 PB_AIMED */ {.fly = fly_aimed, .burst = burst<2, 10, 5>},
+    /* 12 PB_STREAM */ {.fly = fly_stream, .burst = burst<2, 15, 7>},
+    // The bomb bursts into a blast of its own.
+    /* 13 PB_BOMB */ {.fly = fly_bomb},
+    /* 14 PB_BLAST */ {.fly = fly_blast},
+};
+static_assert(std::size(rows) == PLAYER_BULLET_TYPE_COUNT, "one flight row per shot type number");
 
 } // namespace
+
+const PlayerBulletFlight (&player_bullet_flights)[PLAYER_BULLET_TYPE_COUNT] = rows;
 
 void run_player_bullets()
 {
     for (int side = 0; side < SIDE_COUNT; side++)
         for (int slot = 0; slot < PLAYER_BULLET_SLOTS; slot++)
-            run_player_bullet(side, slot);
+            if (const auto fly = player_bullet_flights[player_bullets[side][slot].type].fly)
+                fly(side, slot);
     for (int side = 0; side < SIDE_COUNT; side++)
         for (int slot = 0; slot < SEEKER_SLOTS; slot++)
             if (seekers[side][slot].active)

@@ -162,6 +162,12 @@ void fire_primary()
         kind->fire_primary(player.weapon_power[PRIMARY]);
 }
 
+void run_primary_every_tick()
+{
+    if (const WeaponKindRow* kind = weapon_kind_row(player.weapon_kind[PRIMARY]); kind && kind->every_tick)
+        kind->every_tick();
+}
+
 void fire_side_shots()
 {
     if (swapping())

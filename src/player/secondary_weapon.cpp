@@ -56,7 +56,7 @@ void fire_lightning(int side, int power)
 {
     player.lightning_timer = LIGHTNING_COUNTDOWN;
     player.secondary_delay = LIGHTNING_BASE_DELAY - power;
-    play_effect_volume(side, SND_PBEAM2, 1300 + 100 * power, 100, player.x);
+    play_effect_volume(side, SND_LIGHTNING, 1300 + 100 * power, 100, player.x);
 }
 
 void fire_bomb(int side, int power)

@@ -24,9 +24,9 @@ constexpr int TARGET_LIST_LENGTH = 10;
 // Called with fire held, no charge, and the weapon's delay run out.
 void fire_primary();
 void fire_secondary();
-// The twin cannon's angled pairs, fired on the ticks after each twin shot
-// as its delay runs down; called on every tick without charge.
-void fire_side_shots();
+// What the primary weapon's kind does on every tick without charge, by its
+// row.
+void run_primary_every_tick();
 // Lets go of the charge: seekers in the own playfield and, from 300 up, a
 // charge wave in the other.
 void release_charge();

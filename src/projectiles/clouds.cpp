@@ -5,6 +5,8 @@
 #include "core/scatter.h"
 #include "core/slot_tables.h"
 
+#include <iterator>
+
 Cloud clouds[SIDE_COUNT][CLOUD_SLOTS];
 
 namespace {
@@ -50,69 +52,85 @@ void spray_fire(int side, const Cloud& fire)
 }
 
 // A flare grows by `hold` - 1 a tick; `hold` sinks every third tick to -2.
-void run_flare(Cloud& flare, int width_divisor)
+template <int WIDTH_DIVISOR>
+void run_flare(int, Cloud& flare)
 {
     constexpr int LOWEST_HOLD = -2;
     flare.life += flare.hold;
     if (game.tick_count % 3 == 0 && flare.hold > LOWEST_HOLD)
         flare.hold--;
-    flare.variant = flare.life / width_divisor;
+    flare.variant = flare.life / WIDTH_DIVISOR;
 }
 
-void run_cloud_behaviour(int side, Cloud& c)
+// A puff slows for a while, then goes on as a burst.
+void run_streak_puff(int, Cloud& puff)
 {
-    switch (c.type) {
-    case CL_BURST:
-    case CL_SMOKE:
-        slow(c, 90);
-        break;
-    case CL_STREAK:
-        lay_streak(side, c);
-        break;
-    case CL_STREAK_PUFF:
-        slow(c, 85);
-        if (c.hold < 1) {
-            c.type = CL_BURST;
-        } else {
-            c.hold--;
-            c.life++;
-        }
-        break;
-    case CL_FIRE:
-        slow(c, 95);
-        spray_fire(side, c);
-        break;
-    case CL_WAVE_BAR:
-        c.variant = c.life / 5;
-        break;
-    case CL_WAVE_FLARE:
-        run_flare(c, 3);
-        break;
-    case CL_WAVE_HIT_FLARE:
-        run_flare(c, 2);
-        break;
-    case CL_WAVE_HIT_BAR:
-        c.variant = c.life / 2;
-        break;
-    case CL_BIG_THICK_RING:
-        c.life--;
-        break;
-    // The rest only drift and fade.
-    case CL_NONE:
-    case CL_RING:
-    case CL_DRIFT:
-    case CL_TRAIL:
-    case CL_BIG_RING:
-    case CL_RING_FLASH:
-    case CL_BOLT:
-    case CL_GREEN_RING:
-    case CL_THICK_RING:
-    case CL_DISC:
-        break;
+    slow(puff, 85);
+    if (puff.hold < 1) {
+        puff.type = CL_BURST;
+    } else {
+        puff.hold--;
+        puff.life++;
     }
 }
 
+void run_fire(int side, Cloud& fire)
+{
+    slow(fire, 95);
+    spray_fire(side, fire);
+}
+
+template <int PERCENT>
+void slow_to(int, Cloud& c)
+{
+    slow(c, PERCENT);
+}
+
+// A wave's bar narrows as its life runs out.
+template <int LIFE_PER_WIDTH>
+void narrow_with_life(int, Cloud& bar)
+{
+    bar.variant = bar.life / LIFE_PER_WIDTH;
+}
+
+void fade_twice_as_fast(int, Cloud& c)
+{
+    c.life--;
+}
+
+// The rest only drift and fade.
+void just_drift(int, Cloud&) {}
+
+// Indexed by type number, beside the drawing's rows.
+constexpr CloudRow rows[] = {
+    /* 0 CL_NONE */ {},
+    /* 1 CL_RING */ {just_drift},
+    /* 2 CL_BURST */ {slow_to<90>},
+    /* 3 CL_DRIFT */ {just_drift},
+    /* 4 */ {},
+    /* 5 CL_SMOKE */ {slow_to<90>},
+    /* 6 CL_TRAIL */ {just_drift},
+    /* 7 CL_BIG_RING */ {just_drift},
+    /* 8 CL_STREAK */ {lay_streak},
+    /* 9 CL_STREAK_PUFF */ {run_streak_puff},
+    /* 10 CL_FIRE */ {run_fire},
+    /* 11 CL_WAVE_BAR */ {narrow_with_life<5>},
+    /* 12 CL_WAVE_FLARE */ {run_flare<3>},
+    /* 13 CL_WAVE_HIT_FLARE */ {run_flare<2>},
+    /* 14 CL_WAVE_HIT_BAR */ {narrow_with_life<2>},
+    /* 15 CL_RING_FLASH */ {just_drift},
+    /* 16 */ {},
+    /* 17 CL_BOLT */ {just_drift},
+    /* 18 CL_GREEN_RING */ {just_drift},
+    /* 19 CL_THICK_RING */ {just_drift},
+    /* 20 CL_BIG_THICK_RING */ {fade_twice_as_fast},
+    /* 21 CL_DISC */ {just_drift},
+};
+static_assert(std::size(rows) == CLOUD_TYPE_COUNT, "one row per cloud type number");
+
 } // namespace
+
+const CloudRow (&cloud_rows)[CLOUD_TYPE_COUNT] = rows;
 
 int create_cloud(int side, CloudType type, int variant, int x, int y, int x_speed, int y_speed, int life)
 {
@@ -165,7 +183,7 @@ void run_clouds()
             Cloud& c = clouds[side][slot];
             if (c.type == CL_NONE)
                 continue;
-            run_cloud_behaviour(side, c);
+            cloud_rows[c.type].run(side, c);
             c.x += c.x_speed;
             c.y += c.y_speed;
             if (c.x < KEEP_LOW || c.y < KEEP_LOW || c.x > KEEP_HIGH || c.y > KEEP_HIGH)

@@ -30,6 +30,9 @@ enum CloudType : int32_t {
     CL_BIG_THICK_RING = 20,
     CL_DISC = 21,
 };
+// Types 4 and 16 are never made. Each type is a row of `cloud_rows` and of
+// the drawing's table, by its number.
+constexpr int CLOUD_TYPE_COUNT = CL_DISC + 1;
 
 struct Cloud {
     CloudType type;
@@ -42,6 +45,15 @@ struct Cloud {
 };
 
 constexpr int CLOUD_SLOTS = 150;
+
+// What a cloud type does on each tick before it drifts by its speed and
+// ages, one row per type number; rows of types the game never makes stay
+// empty.
+struct CloudRow {
+    void (*run)(int side, Cloud& c) = nullptr;
+};
+
+extern const CloudRow (&cloud_rows)[CLOUD_TYPE_COUNT];
 
 extern Cloud clouds[SIDE_COUNT][CLOUD_SLOTS];
 

@@ -1,11 +1,7 @@
 #include "projectiles/enemy_bullets.h"
 
-#include "core/angles.h"
 #include "core/game_state.h"
-#include "core/random.h"
-#include "core/scatter.h"
 #include "core/slot_tables.h"
-#include "projectiles/clouds.h"
 
 #include <iterator>
 
@@ -16,12 +12,6 @@ int beam_firing_last;
 namespace {
 
 constexpr int FRESH_TIMER = 5000;
-constexpr int ARROW_THRUST = 50;
-constexpr int ARROW_THRUST_TICKS = 60;
-constexpr int STAR_FUSE = 100;
-constexpr int STAR_BURST_ODDS = 80;
-constexpr int STAR_ARROW_DISTANCE = 4000;
-constexpr int FIREBALL_SMOKE_SCATTER = 5000;
 
 // Bullets are kept a little beyond the playfield edges, in an area a stage;
 // stage 2's bosses fire from further outside, so its margin is wider.
@@ -39,21 +29,6 @@ int glass_frame(int angle)
     return (angle / 8) & (GLASS_BULLET_FRAMES - 1);
 }
 
-void move(EnemyBullet& b)
-{
-    b.x += b.x_speed;
-    b.y += b.y_speed;
-}
-
-void turn_frame(EnemyBullet& b)
-{
-    b.frame += b.spin;
-    if (b.frame > GLASS_BULLET_FRAMES - 1)
-        b.frame = 0;
-    if (b.frame < 0)
-        b.frame = GLASS_BULLET_FRAMES - 1;
-}
-
 int create_glass_bullet(int side, EnemyBulletType type, int x, int y, int x_speed, int y_speed, int angle, int colour)
 {
     const int slot = create_enemy_bullet(side, type, colour, x, y, x_speed, y_speed, angle);
@@ -62,87 +37,6 @@ int create_glass_bullet(int side, EnemyBulletType type, int x, int y, int x_spee
         enemy_bullets[side][slot].y_start = y;
     }
     return slot;
-}
-
-// Four arrows fly out from the star's centre, a quarter turn apart.
-void burst_star(int side, int slot)
-{
-    const EnemyBullet star = enemy_bullets[side][slot];
-    const int a = random_below(1024);
-    for (int d : {a, a + 256, a + 512, a - 256})
-        create_arrow(side, star.x + angle_x(d, STAR_ARROW_DISTANCE), star.y + angle_y(d, STAR_ARROW_DISTANCE), d, 2);
-    const int life = 12 + random_below(5);
-    create_cloud(side, CL_DISC, 2, star.x, star.y, 0, 0, life);
-    remove_enemy_bullet(side, slot);
-}
-
-// Returns false when the bullet burst and is gone.
-bool run_bullet_behaviour(int side, int slot)
-{
-    EnemyBullet& b = enemy_bullets[side][slot];
-    const bool even_tick = game.tick_count % 2 == 0;
-    switch (b.type) {
-    case EB_ORB:
-    case EB_ORB_LARGE:
-    case EB_ORB_HUGE:
-        move(b);
-        break;
-    case EB_SPINNER:
-        move(b);
-        b.angle += b.spin;
-        if (b.angle < 0)
-            b.angle += ANGLE_FULL_TURN;
-        b.angle %= ANGLE_FULL_TURN;
-        break;
-    case EB_FIREBALL:
-        move(b);
-        if (even_tick) {
-            const int life = 25 + random_below(15);
-            const ScatteredPoint at = scatter_point(b.x, b.y, FIREBALL_SMOKE_SCATTER);
-            create_cloud(side, CL_SMOKE, b.colour, at.x, at.y, 0, 0, life);
-        }
-        break;
-    case EB_EMBER:
-        move(b);
-        if (even_tick) {
-            const int life = 12 + random_below(10);
-            create_cloud(side, CL_SMOKE, b.colour, b.x, b.y, 0, 0, life);
-        }
-        break;
-    case EB_BEAM:
-        if (b.colour < BEAM_FIRING_PHASE)
-            beam_firing = 1;
-        break;
-    case EB_ARROW:
-        b.age++;
-        if (b.age < ARROW_THRUST_TICKS) {
-            b.x_speed += angle_x(b.angle, ARROW_THRUST);
-            b.y_speed += angle_y(b.angle, ARROW_THRUST);
-        }
-        move(b);
-        break;
-    case EB_DART:
-        b.age++;
-        move(b);
-        turn_frame(b);
-        break;
-    case EB_STAR:
-        b.age++;
-        move(b);
-        turn_frame(b);
-        if (b.age > STAR_FUSE && random_below(STAR_BURST_ODDS) == 0) {
-            burst_star(side, slot);
-            return false;
-        }
-        break;
-    case EB_BALL:
-        b.age++;
-        move(b);
-        break;
-    case EB_NONE:
-        break;
-    }
-    return true;
 }
 
 bool outside(const EnemyBullet& b, const KeepArea& area)
@@ -244,7 +138,7 @@ void run_enemy_bullets()
             if (b.type == EB_NONE)
                 continue;
             // A burst star is gone; the bullets after it still fly this tick.
-            if (!run_bullet_behaviour(side, slot))
+            if (!enemy_bullet_rows[b.type].fly(side, slot))
                 continue;
             b.timer--;
             if (outside(b, area) || b.timer < 1)

@@ -21,6 +21,9 @@ enum EnemyBulletType : int32_t {
     EB_STAR = 11,
     EB_BALL = 12,
 };
+// Type 1 is never made. Each type is a row of `enemy_bullet_rows` and of the
+// drawing's table, by its number.
+constexpr int ENEMY_BULLET_TYPE_COUNT = EB_BALL + 1;
 
 struct EnemyBullet {
     EnemyBulletType type;
@@ -52,6 +55,16 @@ extern EnemyBullet enemy_bullets[SIDE_COUNT][ENEMY_BULLET_SLOTS];
 // sound.
 extern int beam_firing;
 extern int beam_firing_last;
+
+// How an enemy bullet type flies, one row per type number; rows of types the
+// game never makes stay empty.
+struct EnemyBulletRow {
+    // One tick of bullet `slot` of `side`; false once it has burst and is
+    // gone.
+    bool (*fly)(int side, int slot) = nullptr;
+};
+
+extern const EnemyBulletRow (&enemy_bullet_rows)[ENEMY_BULLET_TYPE_COUNT];
 
 // Each returns the lowest free slot of the side, or -1 when it is full.
 int create_enemy_bullet(int side, EnemyBulletType type, int colour, int x, int y, int x_speed, int y_speed, int angle);

@@ -1,32 +1,27 @@
 #include "projectiles/player_bullets.h"
 
 #include "core/slot_tables.h"
+#include "projectiles/player_bullet_rows.h"
 #include "projectiles/seekers.h"
 
 PlayerBullet player_bullets[SIDE_COUNT][PLAYER_BULLET_SLOTS];
 
 namespace {
 
-// The charge wave is a flat bar, wider the bigger the charge: 20 pixels of
-// half width at 300, one more for every 90 above 250.
-int charge_wave_half_width(int charge)
-{
-    return (charge - 250) / 90 * 1000 + 20000;
-}
-
 void hash_player_bullets(StateHash& h)
 {
     for (const auto& side : player_bullets)
         for (const PlayerBullet& b : side) {
             h.add(b.type);
-            for (int value : {b.x, b.y, b.param, b.hit, b.timer, b.half_width, b.half_height, b.x_speed, b.y_speed})
+            for (int value :
+                 {b.x, b.y, b.fired_with, b.hit, b.timer, b.half_width, b.half_height, b.x_speed, b.y_speed})
                 h.add(value);
         }
 }
 
 } // namespace
 
-int create_player_bullet(int side, PlayerBulletType type, int x, int y, int param, int timer)
+int create_player_bullet(int side, PlayerBulletType type, int x, int y, int fired_with, int timer)
 {
     const int slot = lowest_free_slot(player_bullets[side]);
     if (slot == -1)
@@ -35,10 +30,11 @@ int create_player_bullet(int side, PlayerBulletType type, int x, int y, int para
     b.type = type;
     b.x = x;
     b.y = y;
-    b.param = param;
+    b.fired_with = fired_with;
     b.timer = timer;
     b.hit = 0;
-    b.half_width = type == PB_CHARGE ? charge_wave_half_width(param) : 0;
+    const auto starting_half_width = player_bullet_rows[type].starting_half_width;
+    b.half_width = starting_half_width ? starting_half_width(b) : 0;
     b.half_height = 0;
     return slot;
 }

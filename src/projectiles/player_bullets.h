@@ -22,17 +22,16 @@ enum PlayerBulletType : int32_t {
     PB_BOMB = 13,
     PB_BLAST = 14,
 };
-
-inline bool is_angled_shot(PlayerBulletType type)
-{
-    return type >= PB_ANGLED && type <= PB_ANGLED_LAST;
-}
+// Type 10 is never made. Each type is a row of `player_bullet_rows`, of the
+// ship's flights and of the drawing's table, by its number.
+constexpr int PLAYER_BULLET_TYPE_COUNT = PB_BLAST + 1;
 
 struct PlayerBullet {
     PlayerBulletType type;
     int x, y;
-    // Given by the creator: charge amount, weapon power, direction...
-    int param;
+    // The one figure its weapon fired it with, which each type reads its own
+    // way: through the accessors below.
+    int fired_with;
     // 1 once the shot has touched an enemy (charge shots only).
     int hit;
     int timer;
@@ -51,10 +50,39 @@ constexpr int RING_GROWTH_TICKS = 20;
 
 extern PlayerBullet player_bullets[SIDE_COUNT][PLAYER_BULLET_SLOTS];
 
+// What `fired_with` is to each type.
+// The charge a charge wave was let go with.
+inline int wave_charge(const PlayerBullet& b)
+{
+    return b.fired_with;
+}
+// The weapon's power, 0..5, of a heavy shot, a ring, a bomb and its blast.
+inline int shot_power(const PlayerBullet& b)
+{
+    return b.fired_with;
+}
+// An angled shot from the left wide gun leans left; from the right one, 0,
+// right.
+inline bool leans_left(const PlayerBullet& b)
+{
+    return b.fired_with != 0;
+}
+// The heading of an aimed shot.
+inline int shot_heading(const PlayerBullet& b)
+{
+    return b.fired_with;
+}
+// How far a stream shot climbs a tick.
+inline int stream_climb(const PlayerBullet& b)
+{
+    return b.fired_with;
+}
+
 // The lowest free slot of the side with a new shot, or -1 when the side is
-// full. Speeds are left as the slot held them: the creators of angled and
-// aimed shots set them, the creator of a blast its half extents.
-int create_player_bullet(int side, PlayerBulletType type, int x, int y, int param, int timer);
+// full. Its half extents are its type's starting ones; speeds are left as
+// the slot held them: the creators of angled and aimed shots set them, the
+// creator of a blast its half extents.
+int create_player_bullet(int side, PlayerBulletType type, int x, int y, int fired_with, int timer);
 void remove_player_bullet(int side, int slot);
 // Frees every shot and every seeker.
 void clear_player_bullets();

@@ -42,13 +42,13 @@ struct BeamCase {
 TEST_F(BeamLoopTest, StartsAndStopsTheLoopsOnTheEdgesOfTheirFlags)
 {
     const BeamCase cases[] = {
-        {0, 1, 0, 0, {play(SND_BEAM2, 150, 550, true)}, 0},
-        {1, 0, 0, 0, {stop(SND_BEAM2), play(SND_BEAM3, 150, 550, false)}, 0},
+        {0, 1, 0, 0, {play(SND_ENEMY_BEAM_LOOP, 150, 550, true)}, 0},
+        {1, 0, 0, 0, {stop(SND_ENEMY_BEAM_LOOP), play(SND_ENEMY_BEAM_END, 150, 550, false)}, 0},
         {1, 1, 0, 0, {}, 0},
-        {0, 0, 0, 3, {play(SND_PBEAM1, 200, 1500, true)}, 0},
-        {0, 0, 5, 0, {stop(SND_PBEAM1)}, 0},
+        {0, 0, 0, 3, {play(SND_SHIP_BEAM_LOOP, 200, 1500, true)}, 0},
+        {0, 0, 5, 0, {stop(SND_SHIP_BEAM_LOOP)}, 0},
         {0, 0, 5, 6, {}, 5},
-        {0, 1, 7, 0, {play(SND_BEAM2, 150, 550, true), stop(SND_PBEAM1)}, 0},
+        {0, 1, 7, 0, {play(SND_ENEMY_BEAM_LOOP, 150, 550, true), stop(SND_SHIP_BEAM_LOOP)}, 0},
     };
     for (const BeamCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "enemy " << c.firing_last << "->" << c.firing << ", ship "
@@ -58,7 +58,7 @@ TEST_F(BeamLoopTest, StartsAndStopsTheLoopsOnTheEdgesOfTheirFlags)
         beam_firing = c.firing;
         player.beam_hold_previous = c.hold_previous;
         player.beam_hold = c.hold;
-        sound_step();
+        run_beam_loops();
         expect_requests(c.requests);
         EXPECT_EQ(player.beam_hold_previous, c.hold_previous_after);
     }
@@ -72,8 +72,8 @@ TEST_F(BeamLoopTest, LoopsFollowTheEffectVolumeButAlwaysSoundCentred)
     beam_firing = 1;
     player.beam_hold_previous = 0;
     player.beam_hold = 1;
-    sound_step();
-    expect_requests({play(SND_BEAM2, 90, 550, true), play(SND_PBEAM1, 120, 1500, true)});
+    run_beam_loops();
+    expect_requests({play(SND_ENEMY_BEAM_LOOP, 90, 550, true), play(SND_SHIP_BEAM_LOOP, 120, 1500, true)});
 }
 
 TEST_F(BeamLoopTest, EffectVolumeZeroLeavesTheLoopsAndTheirFlagsAlone)
@@ -83,7 +83,7 @@ TEST_F(BeamLoopTest, EffectVolumeZeroLeavesTheLoopsAndTheirFlagsAlone)
     beam_firing = 1;
     player.beam_hold_previous = 4;
     player.beam_hold = 0;
-    sound_step();
+    run_beam_loops();
     EXPECT_TRUE(recorded_requests.empty());
     EXPECT_EQ(player.beam_hold_previous, 4);
 }
@@ -95,7 +95,7 @@ TEST_F(BeamLoopTest, AStageStartSilencesABeamStillSounding)
     stage_start();
     EXPECT_EQ(beam_firing, 0);
     EXPECT_EQ(beam_firing_last, 0);
-    expect_requests({stop(SND_BEAM2), stop(SND_PBEAM1)});
+    expect_requests({stop(SND_ENEMY_BEAM_LOOP), stop(SND_SHIP_BEAM_LOOP)});
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(Charge, ReleasingLaunchesASeekerPerHundredAndAWaveFromThreeHundred)
                 EXPECT_EQ(wave.type, PB_CHARGE);
                 EXPECT_EQ(wave.x, 160000);
                 EXPECT_EQ(wave.y, 347000);
-                EXPECT_EQ(wave.param, c.charge);
+                EXPECT_EQ(wave_charge(wave), c.charge);
                 EXPECT_EQ(wave.half_width, (c.charge - 250) / 90 * 1000 + 20000);
                 EXPECT_EQ(wave.half_height, 0);
                 expected.push_back(effect_request(1 - own, SND_WAVE, 2 * (1100 - c.charge), 250));
@@ -160,7 +160,7 @@ TEST_F(ChargeKey, ElevenPointsATickUntilLetGo)
     EXPECT_EQ(player.charge, 0);
     EXPECT_EQ(flying_seekers(0).size(), 3u);
     ASSERT_EQ(shots(1).size(), 1u);
-    EXPECT_EQ(shots(1)[0]->param, 308);
+    EXPECT_EQ(wave_charge(*shots(1)[0]), 308);
 
     // Held on, it stops at 800.
     for (int t = 0; t < 100; t++)

@@ -33,7 +33,7 @@ TEST_F(EnemyDamage, EachShotTypeTakesItsOwnDamage)
         const int slot = create_enemy(1, ENEMY_PINWHEEL, 100000, 100000, 256, 0, 0);
         PlayerBullet& shot = player_bullets[1][7];
         shot.type = static_cast<PlayerBulletType>(c.type);
-        shot.param = c.param;
+        shot.fired_with = c.param;
         EXPECT_EQ(hit_enemy_with_bullet(1, 7, slot), c.damage);
         EXPECT_EQ(enemy(1, slot).hp, 8000 - c.damage);
     }
@@ -201,7 +201,7 @@ TEST_F(EnemyDamage, ABossSurvivesAHitThatLeavesNothingAndDiesAtTheNext)
         const int slot = boss.slot[0];
         PlayerBullet& shot = player_bullets[side][3];
         shot.type = PB_HEAVY;
-        shot.param = 5;
+        shot.fired_with = 5;
         EXPECT_EQ(hit_enemy_with_bullet(side, 3, slot), 3800);
         shot.type = PB_NONE;
         EXPECT_EQ(boss.hp, boss.max_hp - 3800);

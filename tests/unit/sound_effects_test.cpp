@@ -204,7 +204,7 @@ TEST_F(SoundStartTest, WithoutADeviceTheGameLoadsEverythingAndStaysSilent)
     play_effect(0, SND_BANG, 1000, 0);
     beam_firing_last = 0;
     beam_firing = 1;
-    sound_step();
+    run_beam_loops();
     stop_beam_loops();
     EXPECT_TRUE(recorded_requests.empty());
     EXPECT_EQ(track_wait[0], wait);

@@ -35,7 +35,7 @@ std::vector<NamedSample> every_sample()
 
 bool loops(const SAMPLE* sample)
 {
-    return sample == effect_samples[SND_BEAM2] || sample == effect_samples[SND_PBEAM1];
+    return sample == effect_samples[SND_ENEMY_BEAM_LOOP] || sample == effect_samples[SND_SHIP_BEAM_LOOP];
 }
 
 using SampleFileTest = SoundTest;
@@ -71,7 +71,7 @@ TEST_F(SampleFileTest, OneShotsStartAndEndInSilence)
 
 TEST_F(SampleFileTest, BeamLoopsRunOnFromTheirEndIntoTheirStart)
 {
-    for (int id : {SND_BEAM2, SND_PBEAM1}) {
+    for (int id : {SND_ENEMY_BEAM_LOOP, SND_SHIP_BEAM_LOOP}) {
         SCOPED_TRACE(effect_names[id]);
         const std::vector<float> values = sample_values(effect_samples[id]);
         std::vector<float> steps;

@@ -4,6 +4,7 @@
 #include "arsenal_fixture.h"
 
 #include "player/player_shots.h"
+#include "player/weapon_fire.h"
 #include "player/weapons.h"
 
 #include <allegro.h>
@@ -47,7 +48,7 @@ protected:
             ship_tick(tick == 0);
             const std::vector<const PlayerBullet*> now = shots(side);
             for (size_t i = before; i < now.size(); i++)
-                made.push_back({tick, now[i]->type, now[i]->x, now[i]->y, now[i]->param, now[i]->x_speed,
+                made.push_back({tick, now[i]->type, now[i]->x, now[i]->y, now[i]->fired_with, now[i]->x_speed,
                                 now[i]->y_speed});
         }
         return made;
@@ -265,7 +266,7 @@ TEST_F(Weapons, EachWeaponSoundsAndFlashesAtItsMuzzles)
         {SECONDARY, SECONDARY_HEAVY_SHOT, 1, 1, SND_FIRE, 340, 250, {{0, 1}}},
         {SECONDARY, SECONDARY_HEAVY_SHOT, 3, 1, SND_FIRE, 420, 250, {{1, 1}}},
         {SECONDARY, SECONDARY_HEAVY_SHOT, 4, 1, SND_FIRE, 460, 250, {{2, 1}}},
-        {SECONDARY, SECONDARY_LIGHTNING, 2, 1, SND_PBEAM2, 1500, 100, {}},
+        {SECONDARY, SECONDARY_LIGHTNING, 2, 1, SND_LIGHTNING, 1500, 100, {}},
         {SECONDARY, SECONDARY_BOMB, 2, 1, SND_CIRCLE, 940, 120, {{1, 1}}},
         {SECONDARY, SECONDARY_STREAM, 2, 1, SND_BLAST2, 1320, 70, {{2, 1}}},
     };
@@ -323,7 +324,7 @@ TEST_F(Weapons, AimedShotsFlyAtTheNearestEnemyAlongTheAxes)
     ASSERT_EQ(made.size(), 3u);
     const PlayerBullet& aimed = *made[0];
     EXPECT_EQ(aimed.type, PB_AIMED);
-    EXPECT_EQ(aimed.param, 0); // straight to the right
+    EXPECT_EQ(shot_heading(aimed), 0); // straight to the right
     EXPECT_EQ(aimed.x, 165000);
     EXPECT_EQ(aimed.y, 350000);
     EXPECT_EQ(aimed.x_speed, 8000);
@@ -340,7 +341,7 @@ TEST_F(Weapons, AimedShotsPickTheLowerSlotOnATieAndNeverLookAcross)
     create_enemy(0, ENEMY_DART, 60000, 350000, 0, 0, 0);  // left
     create_enemy(0, ENEMY_DART, 160000, 250000, 0, 0, 0); // up, as far
     ship_tick(true);
-    EXPECT_EQ(shots(0)[0]->param, 512);
+    EXPECT_EQ(shot_heading(*shots(0)[0]), 512);
     EXPECT_EQ(shots(0)[0]->x_speed, -8000);
     EXPECT_EQ(shots(0)[0]->y_speed, 0);
 }

@@ -79,7 +79,7 @@ const SoundRecipe recipes[] = {
          .release = 0.2f},
     }},
     // The enemy beam while it burns: a chorused buzz that loops.
-    {SND_BEAM2, 0.6f, 0.7f, true, {
+    {SND_ENEMY_BEAM_LOOP, 0.6f, 0.7f, true, {
         {.wave = SAW, .pitch_from = 220.0f, .pitch_to = 220.0f, .vibrato_rate = 5.0f, .vibrato_depth = 0.01f,
          .level = 0.5f, .lowpass_from = 1800.0f, .lowpass_to = 1800.0f},
         {.wave = SAW, .pitch_from = 221.7f, .pitch_to = 221.7f, .level = 0.5f, .lowpass_from = 1800.0f,
@@ -96,7 +96,7 @@ const SoundRecipe recipes[] = {
          .vibrato_depth = 0.12f, .level = 0.3f, .decay = 0.06f},
     }},
     // Lightning: a crackle over a mains-like buzz.
-    {SND_PBEAM2, 0.35f, 0.75f, false, {
+    {SND_LIGHTNING, 0.35f, 0.75f, false, {
         {.wave = NOISE, .length = 0.35f, .pitch_from = 9000.0f, .pitch_to = 4000.0f, .level = 0.9f, .decay = 0.12f,
          .tremolo_rate = 45.0f, .tremolo_depth = 1.0f, .highpass = 1500.0f},
         {.wave = SQUARE, .length = 0.35f, .pitch_from = 90.0f, .pitch_to = 90.0f, .level = 0.35f, .decay = 0.15f,
@@ -104,7 +104,7 @@ const SoundRecipe recipes[] = {
         {.wave = SAW, .length = 0.1f, .pitch_from = 1800.0f, .pitch_to = 400.0f, .level = 0.3f, .decay = 0.05f},
     }},
     // The ship's beam while fire is held: a bright, shimmering hum.
-    {SND_PBEAM1, 0.5f, 0.65f, true, {
+    {SND_SHIP_BEAM_LOOP, 0.5f, 0.65f, true, {
         {.wave = SQUARE, .pitch_from = 200.0f, .pitch_to = 200.0f, .vibrato_rate = 6.0f, .vibrato_depth = 0.008f,
          .level = 0.5f, .lowpass_from = 2500.0f, .lowpass_to = 2500.0f},
         {.wave = SAW, .pitch_from = 301.0f, .pitch_to = 301.0f, .level = 0.35f, .lowpass_from = 3000.0f,
@@ -156,7 +156,7 @@ const SoundRecipe recipes[] = {
          .lowpass_from = 1500.0f, .lowpass_to = 600.0f},
     }},
     // The enemy beam dying: the burning buzz runs down.
-    {SND_BEAM3, 0.6f, 0.75f, false, {
+    {SND_ENEMY_BEAM_END, 0.6f, 0.75f, false, {
         {.wave = SAW, .length = 0.6f, .pitch_from = 220.0f, .pitch_to = 45.0f, .level = 0.8f, .decay = 0.25f,
          .lowpass_from = 1800.0f, .lowpass_to = 300.0f},
         {.wave = SAW, .length = 0.6f, .pitch_from = 221.7f, .pitch_to = 46.0f, .level = 0.6f, .decay = 0.25f,
