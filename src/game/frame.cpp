@@ -2,7 +2,6 @@
 
 #include "core/game_state.h"
 #include "core/player_state.h"
-#include "display/backdrop_drawing.h"
 #include "display/cloud_drawing.h"
 #include "display/enemy_bullet_drawing.h"
 #include "display/enemy_drawing.h"
@@ -12,6 +11,7 @@
 #include "display/playfield.h"
 #include "display/retrace.h"
 #include "display/ship_drawing.h"
+#include "display/stage_backdrop.h"
 #include "display/stage_messages.h"
 #include "display/status_display.h"
 #include "display/tile_drawing.h"

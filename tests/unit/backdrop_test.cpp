@@ -3,6 +3,7 @@
 // stage start and the stage transition reset or keep.
 #include "display/backdrop_drawing.h"
 #include "display/backdrop_scroll.h"
+#include "display/stage_backdrop.h"
 
 #include "bitmap_fixture.h"
 #include "core/angles.h"
