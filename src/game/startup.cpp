@@ -14,10 +14,10 @@
 #include "display/window_mode.h"
 #include "display/playfield.h"
 #include "game/game_folders.h"
-#include "game/game_loop.h"
 #include "game/game_speed.h"
 #include "game/prepare_graphics.h"
 #include "game/settings.h"
+#include "game/tick_clock.h"
 #include "sound/sound_init.h"
 
 #include <allegro.h>

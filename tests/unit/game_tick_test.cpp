@@ -10,6 +10,7 @@
 #include "game/game_loop.h"
 #include "game/game_speed.h"
 #include "game/new_game.h"
+#include "game/tick_clock.h"
 #include "stages/stage_script.h"
 
 #include <allegro.h>
