@@ -6,7 +6,7 @@
 #include "core/random.h"
 #include "game/game_loop.h"
 #include "game/prepare_graphics.h"
-#include "game/scenario.h"
+#include "replay/scenario.h"
 #include "game/settings.h"
 
 #include <allegro.h>

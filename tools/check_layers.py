@@ -33,6 +33,7 @@ LAYERS = [
     ["player"],
     ["stages"],
     ["display"],
+    ["replay"],
     ["game"],
     ["frontend"],
 ]

@@ -4,7 +4,7 @@
 #include "game/pause.h"
 #include "desktop/desktop_keys.h"
 #include "desktop/window_events.h"
-#include "game/last_game.h"
+#include "replay/last_game.h"
 #include "game/new_game.h"
 #include "game/play_step.h"
 #include "game/practice.h"
@@ -15,7 +15,7 @@
 #include "game/tick_clock.h"
 #include "player/control_source.h"
 #include "game/beam_loops.h"
-#include "game/game_speed.h"
+#include "core/game_speed.h"
 #include "display/playfield.h"
 
 #include <allegro.h>

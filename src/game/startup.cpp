@@ -14,7 +14,7 @@
 #include "display/window_mode.h"
 #include "display/playfield.h"
 #include "game/game_folders.h"
-#include "game/game_speed.h"
+#include "core/game_speed.h"
 #include "game/prepare_graphics.h"
 #include "game/settings.h"
 #include "game/tick_clock.h"

@@ -2,7 +2,7 @@
 
 #include "desktop/desktop_keys.h"
 #include "game/display_switch.h"
-#include "game/game_speed.h"
+#include "core/game_speed.h"
 #include "game/screenshots.h"
 
 #include <allegro.h>

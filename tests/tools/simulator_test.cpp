@@ -8,7 +8,7 @@
 #include "core/world.h"
 #include "enemies/enemies.h"
 #include "game/game_version.h"
-#include "game/replay_file.h"
+#include "replay/replay_file.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
 #include "projectiles/pickups.h"

@@ -21,7 +21,7 @@
 #include "enemies/enemy_damage.h"
 #include "game/new_game.h"
 #include "game/play_step.h"
-#include "game/scenario.h"
+#include "replay/scenario.h"
 #include "projectiles/player_bullets.h"
 
 #include <allegro.h>

@@ -11,7 +11,7 @@
 #include "display_fixture.h"
 #include "frontend/menu_input.h"
 #include "frontend/menu_state.h"
-#include "game/replay_viewer_keys.h"
+#include "replay/replay_viewer_keys.h"
 #include "game/settings.h"
 #include "player/control_source.h"
 #include "sprite_test_support.h"

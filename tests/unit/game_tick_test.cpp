@@ -8,7 +8,7 @@
 #include "enemies/boss_state.h"
 #include "enemies/enemies.h"
 #include "game/game_loop.h"
-#include "game/game_speed.h"
+#include "core/game_speed.h"
 #include "game/new_game.h"
 #include "game/tick_clock.h"
 #include "stages/stage_script.h"

@@ -8,8 +8,8 @@
 #include "core/settings_text.h"
 #include "display/retrace.h"
 #include "game/game_loop.h"
-#include "game/game_speed.h"
-#include "game/last_game.h"
+#include "core/game_speed.h"
+#include "replay/last_game.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "game/new_game.h"
 #include "game/play_step.h"
 #include "game/replay_start.h"
-#include "game/scenario.h"
+#include "replay/scenario.h"
 
 namespace {
 

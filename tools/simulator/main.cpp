@@ -25,7 +25,7 @@
 #include "game/prepare_graphics.h"
 #include "game/replay_recorder.h"
 #include "game/replay_start.h"
-#include "game/scenario.h"
+#include "replay/scenario.h"
 #include "game/settings.h"
 #include "game/state_report.h"
 
