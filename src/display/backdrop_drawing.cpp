@@ -114,8 +114,8 @@ void mark_rows(RowKind (&kinds)[PLAYFIELD_HEIGHT], const Lattice& lattice, int s
 
 void draw_picture()
 {
-    blit(underlay, display[0], 0, background_scroll, 0, 0, PLAYFIELD_WIDTH, PLAYFIELD_HEIGHT);
-    blit(underlay2, display[1], 0, background_scroll, 0, 0, PLAYFIELD_WIDTH, PLAYFIELD_HEIGHT);
+    blit(left_underlay, display[0], 0, background_scroll, 0, 0, PLAYFIELD_WIDTH, PLAYFIELD_HEIGHT);
+    blit(right_underlay, display[1], 0, background_scroll, 0, 0, PLAYFIELD_WIDTH, PLAYFIELD_HEIGHT);
 }
 
 void draw_lattices()

@@ -40,8 +40,8 @@ extern RLE_SPRITE* small_spin_rles[SMALL_SPIN_COLOURINGS][SMALL_SPIN_FRAMES];
 constexpr int UNDERLAY_WIDTH = 320;
 constexpr int UNDERLAY_PICTURE_HEIGHT = 480;
 constexpr int UNDERLAY_HEIGHT = 1000;
-extern BITMAP* underlay;
-extern BITMAP* underlay2;
+extern BITMAP* left_underlay;
+extern BITMAP* right_underlay;
 
 // Drawn at start-up. Colour set 0 is the base shades, 1 the greener and 2
 // the bluer ones.

@@ -78,9 +78,9 @@ void render_all_sets(ContactLayout& layout)
         for (int s = 0; s < EFFECT_COLOUR_SETS; s++)
             add_structs(layout, heading("glass_bullets", shape, s).c_str(), glass_bullets[shape][s]);
     add_sprites(layout, "green_rings", green_rings);
-    start_section(layout, "underlay, underlay2");
-    add_bitmap(layout, underlay, 0);
-    add_bitmap(layout, underlay2, 1);
+    start_section(layout, "left_underlay, right_underlay");
+    add_bitmap(layout, left_underlay, 0);
+    add_bitmap(layout, right_underlay, 1);
 }
 
 void save_or_die(const std::string& path, BITMAP* image, const RGB* palette)
