@@ -102,10 +102,10 @@ void draw_cloud(int side, const Cloud& c)
                           py);
         break;
     case CL_THICK_RING:
-        draw_trans_centred(target, shockwaves2[c.variant][growing_frame(c.life, SHOCKWAVE_FRAMES)], px, py);
+        draw_trans_centred(target, thick_shockwaves[c.variant][growing_frame(c.life, SHOCKWAVE_FRAMES)], px, py);
         break;
     case CL_BIG_THICK_RING:
-        draw_trans_centred(target, large_shockwaves2[c.variant][growing_frame(c.life, LARGE_SHOCKWAVE_FRAMES)], px,
+        draw_trans_centred(target, large_thick_shockwaves[c.variant][growing_frame(c.life, LARGE_SHOCKWAVE_FRAMES)], px,
                            py);
         break;
     case CL_BURST:

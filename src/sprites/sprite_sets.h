@@ -64,8 +64,8 @@ enum GlassShape {
 
 extern RLE_SPRITE* shockwaves[EFFECT_COLOUR_SETS][SHOCKWAVE_FRAMES];
 extern RLE_SPRITE* large_shockwaves[EFFECT_COLOUR_SETS][LARGE_SHOCKWAVE_FRAMES];
-extern rle_struct shockwaves2[EFFECT_COLOUR_SETS][SHOCKWAVE_FRAMES];
-extern rle_struct large_shockwaves2[EFFECT_COLOUR_SETS][LARGE_SHOCKWAVE_FRAMES];
+extern rle_struct thick_shockwaves[EFFECT_COLOUR_SETS][SHOCKWAVE_FRAMES];
+extern rle_struct large_thick_shockwaves[EFFECT_COLOUR_SETS][LARGE_SHOCKWAVE_FRAMES];
 extern rle_struct explode_rle[EFFECT_COLOUR_SETS][EXPLODE_FRAMES];
 extern rle_struct flowers[FLOWER_SETS][MAX_FLOWER_FRAMES];
 // Frame i points in direction 8i.

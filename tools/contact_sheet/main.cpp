@@ -68,8 +68,8 @@ void render_all_sets(ContactLayout& layout)
     for (int s = 0; s < EFFECT_COLOUR_SETS; s++) {
         add_sprites(layout, heading("shockwaves", s).c_str(), shockwaves[s]);
         add_sprites(layout, heading("large_shockwaves", s).c_str(), large_shockwaves[s]);
-        add_structs(layout, heading("shockwaves2", s).c_str(), shockwaves2[s]);
-        add_structs(layout, heading("large_shockwaves2", s).c_str(), large_shockwaves2[s]);
+        add_structs(layout, heading("thick_shockwaves", s).c_str(), thick_shockwaves[s]);
+        add_structs(layout, heading("large_thick_shockwaves", s).c_str(), large_thick_shockwaves[s]);
         add_structs(layout, heading("explode_rle", s).c_str(), explode_rle[s]);
     }
     for (int f = 0; f < FLOWER_SETS; f++)
