@@ -5,7 +5,7 @@
 #include "display/cloud_drawing.h"
 #include "display/enemy_bullet_drawing.h"
 #include "display/enemy_drawing.h"
-#include "display/hit_test.h"
+#include "display/hazard_contact.h"
 #include "display/pickup_drawing.h"
 #include "display/player_bullet_drawing.h"
 #include "display/playfield.h"
