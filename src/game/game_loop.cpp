@@ -1,10 +1,10 @@
 #include "game/game_loop.h"
 
+#include "core/game_speed.h"
 #include "core/game_state.h"
 #include "game/pause.h"
 #include "desktop/desktop_keys.h"
 #include "desktop/window_events.h"
-#include "replay/last_game.h"
 #include "game/new_game.h"
 #include "game/play_step.h"
 #include "game/practice.h"
@@ -15,8 +15,8 @@
 #include "game/tick_clock.h"
 #include "player/control_source.h"
 #include "game/beam_loops.h"
-#include "core/game_speed.h"
 #include "display/playfield.h"
+#include "replay/last_game.h"
 
 #include <allegro.h>
 

@@ -1,6 +1,7 @@
 #include "game/settings.h"
 
 #include "core/file_replacement.h"
+#include "core/game_speed.h"
 #include "core/game_state.h"
 #include "core/plain_file.h"
 #include "core/player_state.h"
@@ -9,7 +10,6 @@
 #include "desktop/desktop_controls.h"
 #include "display/window_mode.h"
 #include "display/retrace.h"
-#include "core/game_speed.h"
 
 #include <allegro.h>
 

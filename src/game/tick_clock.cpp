@@ -1,8 +1,8 @@
 #include "game/tick_clock.h"
 
+#include "core/game_speed.h"
 #include "desktop/desktop_keys.h"
 #include "game/display_switch.h"
-#include "core/game_speed.h"
 #include "game/screenshots.h"
 
 #include <allegro.h>

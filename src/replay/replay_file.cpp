@@ -4,8 +4,8 @@
 #include "core/file_replacement.h"
 #include "core/plain_file.h"
 #include "core/weapon_kind.h"
-#include "replay/byte_io.h"
 #include "display/backdrop_scroll.h"
+#include "replay/byte_io.h"
 
 #include <cstdint>
 
