@@ -1,5 +1,6 @@
 // Which finished games go to the score server the settings name, and what
 // the menu and standard error are told of the answer.
+#include "game/practice.h"
 #include "game/score_sending.h"
 #include "game/settings.h"
 #include "replay_file_support.h"
