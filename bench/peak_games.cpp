@@ -6,8 +6,8 @@
 #include "core/random.h"
 #include "game/game_loop.h"
 #include "game/prepare_graphics.h"
-#include "game/scenario.h"
 #include "game/settings.h"
+#include "replay/scenario.h"
 
 #include <allegro.h>
 

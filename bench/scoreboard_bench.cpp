@@ -9,7 +9,7 @@
 #include "server_limits.h"
 
 #include "game/game_version.h"
-#include "game/replay_file.h"
+#include "replay/replay_file.h"
 
 #include <benchmark/benchmark.h>
 

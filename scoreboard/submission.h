@@ -2,7 +2,7 @@
 
 #include "refusal.h"
 
-#include "game/replay_file.h"
+#include "replay/replay_file.h"
 
 #include <cstdint>
 #include <optional>

@@ -21,8 +21,8 @@ constexpr const char* LARGE_ENEMY_SHEET = "gfx//l_enemy.bmp";
 constexpr const char* LITTLE_SHEET = "gfx//little.bmp";
 constexpr const char* EXPLOSION_SHEET = "gfx//explodes.bmp";
 constexpr const char* SMALL_SHEET = "gfx//small.bmp";
-constexpr const char* UNDERLAY_FILE = "gfx//underlay.bmp";
-constexpr const char* UNDERLAY2_FILE = "gfx//underlay2.bmp";
+constexpr const char* LEFT_UNDERLAY_FILE = "gfx//underlay.bmp";
+constexpr const char* RIGHT_UNDERLAY_FILE = "gfx//underlay2.bmp";
 
 // A picture's name inside GFX_DIRECTORY, for the generator that writes it
 // there.
@@ -34,7 +34,7 @@ constexpr const char* gfx_file_name(const char* path)
 static_assert([] {
     for (const char* path : {GFX_DATAFILE, SPLASH_FILE, WAIT_FILE, PRESS_FILE, PLAYER_SHEET, PLATFORM_SHEET,
                              SMALL_ENEMY_SHEET, LARGE_ENEMY_SHEET, LITTLE_SHEET, EXPLOSION_SHEET, SMALL_SHEET,
-                             UNDERLAY_FILE, UNDERLAY2_FILE})
+                             LEFT_UNDERLAY_FILE, RIGHT_UNDERLAY_FILE})
         if (!std::string_view(path).starts_with(GFX_DIRECTORY))
             return false;
     return true;

@@ -6,6 +6,8 @@ constexpr int DIFFICULTY_COUNT = 3;
 constexpr int NO_NEW_HIGH_SCORE = -1;
 // The menu's practice choice when no boss is chosen: an ordinary game.
 constexpr int NO_PRACTICE = 0;
+// The bosses a practice game may fight, numbered from 1 (game/practice.h).
+constexpr int PRACTICE_BOSS_COUNT = 4;
 
 // Stages count from 1; tables of them hold a row a stage, stage 1 first.
 constexpr int FIRST_STAGE = 1;

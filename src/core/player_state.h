@@ -48,6 +48,9 @@ struct KeyBindings {
 };
 
 constexpr int KEY_BINDING_COUNT = 8;
+// Scancodes a binding may hold: the library's key array is indexed by them.
+constexpr int FIRST_BINDABLE_SCANCODE = 1;
+constexpr int LAST_BINDABLE_SCANCODE = 126;
 
 extern Player player;
 extern KeyBindings bindings;

@@ -3,7 +3,6 @@
 #include "core/game_state.h"
 #include "display/backdrop_scroll.h"
 #include "display/playfield.h"
-#include "display/stage_looks.h"
 #include "sprites/sprite_sets.h"
 
 #include <allegro.h>
@@ -115,8 +114,8 @@ void mark_rows(RowKind (&kinds)[PLAYFIELD_HEIGHT], const Lattice& lattice, int s
 
 void draw_picture()
 {
-    blit(underlay, display[0], 0, background_scroll, 0, 0, PLAYFIELD_WIDTH, PLAYFIELD_HEIGHT);
-    blit(underlay2, display[1], 0, background_scroll, 0, 0, PLAYFIELD_WIDTH, PLAYFIELD_HEIGHT);
+    blit(left_underlay, display[0], 0, background_scroll, 0, 0, PLAYFIELD_WIDTH, PLAYFIELD_HEIGHT);
+    blit(right_underlay, display[1], 0, background_scroll, 0, 0, PLAYFIELD_WIDTH, PLAYFIELD_HEIGHT);
 }
 
 void draw_lattices()
@@ -133,10 +132,4 @@ void draw_lattices()
         for (int y = 0; y < PLAYFIELD_HEIGHT; y++)
             std::memcpy(display[side]->line[y], rows->line[kinds[y]], PLAYFIELD_WIDTH);
     }
-}
-
-void draw_background()
-{
-    if (is_stage(game.stage))
-        looks_of_stage(game.stage).draw_backdrop();
 }

@@ -2,7 +2,6 @@
 
 #include "core/angles.h"
 #include "core/game_state.h"
-#include "display/stage_looks.h"
 
 int background_scroll;
 int small_grid_scroll;
@@ -46,10 +45,4 @@ void move_lattices()
     small_grid_scroll = advanced(small_grid_scroll, SMALL_GRID_STEP, SMALL_GRID_PITCH);
     large_grid_sway = angle_x(game.tick_count * LARGE_SWAY_TURN_PER_TICK, LARGE_SWAY_PIXELS);
     small_grid_sway = angle_x(game.tick_count * SMALL_SWAY_TURN_PER_TICK, SMALL_SWAY_PIXELS);
-}
-
-void scroll_background()
-{
-    if (is_stage(game.stage))
-        looks_of_stage(game.stage).scroll_backdrop();
 }

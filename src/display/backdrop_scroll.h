@@ -17,8 +17,6 @@ extern int small_grid_scroll;
 extern int large_grid_sway;
 extern int small_grid_sway;
 
-// One tick of movement for the current stage.
-void scroll_background();
 // The stages' ways of moving: stage 1's picture down, stage 2's lattices.
 void scroll_picture();
 void move_lattices();

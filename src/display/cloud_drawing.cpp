@@ -100,12 +100,12 @@ void draw_big_ring(BITMAP* target, int px, int py, const Cloud& c)
 
 void draw_thick_ring(BITMAP* target, int px, int py, const Cloud& c)
 {
-    draw_trans_centred(target, shockwaves2[c.variant][growing_frame(c.life, SHOCKWAVE_FRAMES)], px, py);
+    draw_trans_centred(target, thick_shockwaves[c.variant][growing_frame(c.life, SHOCKWAVE_FRAMES)], px, py);
 }
 
 void draw_big_thick_ring(BITMAP* target, int px, int py, const Cloud& c)
 {
-    draw_trans_centred(target, large_shockwaves2[c.variant][growing_frame(c.life, LARGE_SHOCKWAVE_FRAMES)], px, py);
+    draw_trans_centred(target, large_thick_shockwaves[c.variant][growing_frame(c.life, LARGE_SHOCKWAVE_FRAMES)], px, py);
 }
 
 // Bursts and a streak's puffs take a frame a tick; drifts and smoke one in

@@ -1,5 +1,6 @@
 #include "display/palette.h"
 
+#include "display/playfield.h"
 #include "display/retrace.h"
 #include "display/stage_looks.h"
 
@@ -79,4 +80,12 @@ void build_palettes()
     set_palette(stage_palettes[stage_row(FIRST_STAGE)]);
     compute_tint_map(&tint_map);
     color_map = &tint_map;
+}
+
+void select_stage_palette()
+{
+    wait_retrace();
+    if (display_open())
+        clear_to_color(screen, 0);
+    set_palette(stage_palettes[stage_row(game.stage)]);
 }

@@ -1,7 +1,6 @@
 #include "display/playfield.h"
 
 #include "core/game_state.h"
-#include "display/palette.h"
 #include "display/retrace.h"
 #include "sprites/sprite_ops.h"
 
@@ -110,12 +109,4 @@ void show_picture(BITMAP* picture)
         picture = enlarged;
     }
     blit(picture, screen, 0, 0, placement.left, placement.top, picture->w, picture->h);
-}
-
-void select_stage_palette()
-{
-    wait_retrace();
-    if (display_open())
-        clear_to_color(screen, 0);
-    set_palette(stage_palettes[stage_row(game.stage)]);
 }

@@ -36,6 +36,3 @@ void show_picture(BITMAP* picture);
 // What the screen shows of the picture, at its enlarged size, as an 8-bit
 // copy to be freed; nullptr without a display.
 BITMAP* copy_shown_picture();
-// Waits for the retrace, clears the screen and shows the palette of the
-// current stage.
-void select_stage_palette();

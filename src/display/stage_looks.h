@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/game_state.h"
-#include "display/palette.h"
+#include "display/stage_colours.h"
 
 // What sets the stages apart on screen, a row a stage: a new stage's look
 // is one row here (with its backdrop's functions, if it brings a new one).

@@ -6,8 +6,8 @@
 #include "display/retrace.h"
 #include "frontend/held_keys.h"
 #include "frontend/menu_state.h"
-#include "game/game_loop.h"
 #include "game/settings.h"
+#include "game/tick_clock.h"
 
 #include <allegro.h>
 

@@ -6,9 +6,9 @@
 #include "display/retrace.h"
 #include "frontend/menu_input.h"
 #include "frontend/online_drawing.h"
-#include "game/game_loop.h"
 #include "game/online_replay.h"
 #include "game/settings.h"
+#include "game/tick_clock.h"
 #include "online/background_request.h"
 #include "online/player_name.h"
 

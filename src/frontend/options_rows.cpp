@@ -1,7 +1,7 @@
 #include "frontend/options_rows.h"
 
+#include "core/game_speed.h"
 #include "game/display_switch.h"
-#include "game/game_speed.h"
 #include "game/settings.h"
 #include "online/player_name.h"
 #include "online/score_server.h"

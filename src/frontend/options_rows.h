@@ -1,11 +1,21 @@
 #pragma once
 
-#include "frontend/options_screen.h"
-
 #include <string>
 
 // The options screen's rows: what each shows, what left and right do to it
 // and, for the typed ones, what typing may give.
+
+enum OptionRow {
+    OPTION_MUSIC,
+    OPTION_EFFECTS,
+    OPTION_WINDOW_SCALE,
+    OPTION_FULL_SCREEN,
+    OPTION_GAME_SPEED,
+    OPTION_PLAYER_NAME,
+    OPTION_SCORE_SERVER,
+    OPTION_BACK,
+    OPTION_COUNT
+};
 
 struct OptionsState {
     int selection = OPTION_MUSIC;

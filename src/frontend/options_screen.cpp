@@ -7,8 +7,8 @@
 #include "frontend/menu_colours.h"
 #include "frontend/menu_input.h"
 #include "frontend/options_rows.h"
-#include "game/game_loop.h"
 #include "game/settings.h"
+#include "game/tick_clock.h"
 
 #include <allegro.h>
 

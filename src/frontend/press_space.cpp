@@ -7,7 +7,7 @@
 #include "display/splash_pictures.h"
 #include "frontend/controls_line.h"
 #include "game/display_switch.h"
-#include "game/game_loop.h"
+#include "game/tick_clock.h"
 
 #include <allegro.h>
 

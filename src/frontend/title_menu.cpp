@@ -13,6 +13,7 @@
 #include "game/game_loop.h"
 #include "game/score_sending.h"
 #include "game/settings.h"
+#include "game/tick_clock.h"
 
 #include <cstdlib>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "core/game_state.h"
 #include "core/tile_map.h"
-#include "display/backdrop_scroll.h"
+#include "display/stage_backdrop.h"
 #include "enemies/run_enemies.h"
 #include "game/beam_loops.h"
 #include "game/new_game.h"

@@ -5,6 +5,7 @@
 #include "core/tile_map.h"
 #include "core/world.h"
 #include "display/backdrop_scroll.h"
+#include "display/palette.h"
 #include "display/playfield.h"
 #include "enemies/boss_state.h"
 #include "enemies/enemies.h"

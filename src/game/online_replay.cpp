@@ -2,9 +2,9 @@
 
 #include "core/game_state.h"
 #include "game/game_version.h"
-#include "game/replay_file.h"
 #include "game/replay_start.h"
 #include "game/replay_viewing.h"
+#include "replay/replay_file.h"
 #include "sound/sample_output.h"
 #include "sound/sound_init.h"
 

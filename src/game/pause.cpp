@@ -7,7 +7,7 @@
 #include "desktop/window_events.h"
 #include "display/playfield.h"
 #include "game/display_switch.h"
-#include "game/game_loop.h"
+#include "game/tick_clock.h"
 #include "sound/sample_output.h"
 
 namespace {

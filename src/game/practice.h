@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game_state.h"
 #include "enemies/enemies.h"
 
 #include <string_view>
@@ -15,7 +16,6 @@ struct PracticeBoss {
     EnemyTypeId type;
 };
 
-constexpr int PRACTICE_BOSS_COUNT = 4;
 extern const PracticeBoss practice_bosses[PRACTICE_BOSS_COUNT];
 
 // The menu's choices, the first being NO_PRACTICE.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/play_step.h"
-#include "game/replay_file.h"
-#include "game/scenario.h"
+#include "replay/replay_file.h"
+#include "replay/scenario.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/replay_file.h"
+#include "replay/replay_file.h"
 
 // Keeps a game as it is played: what it began from, the actions the
 // controls read and whether the frame was shown on every tick, and the

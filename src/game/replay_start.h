@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/replay_file.h"
+#include "replay/replay_file.h"
 
 // How the next game starts, taken just before its set-up: the game's
 // version, where the random sequence stands, the menu's choices, which

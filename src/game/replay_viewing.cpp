@@ -1,17 +1,17 @@
 #include "game/replay_viewing.h"
 
+#include "core/game_speed.h"
 #include "core/message_box.h"
 #include "desktop/window_events.h"
 #include "display/playfield.h"
 #include "display/splash_pictures.h"
 #include "game/display_switch.h"
-#include "game/game_loop.h"
-#include "game/game_speed.h"
 #include "game/game_version.h"
 #include "game/replay_playback.h"
-#include "game/replay_viewer_keys.h"
 #include "game/startup.h"
 #include "game/beam_loops.h"
+#include "game/tick_clock.h"
+#include "replay/replay_viewer_keys.h"
 #include "sound/sample_output.h"
 
 #include <allegro.h>

@@ -1,6 +1,7 @@
 #include "game/settings.h"
 
 #include "core/file_replacement.h"
+#include "core/game_speed.h"
 #include "core/game_state.h"
 #include "core/plain_file.h"
 #include "core/player_state.h"
@@ -9,7 +10,6 @@
 #include "desktop/desktop_controls.h"
 #include "display/window_mode.h"
 #include "display/retrace.h"
-#include "game/game_speed.h"
 
 #include <allegro.h>
 
@@ -43,9 +43,6 @@ bool bindable(int scancode)
     return scancode >= FIRST_BINDABLE_SCANCODE && scancode <= LAST_BINDABLE_SCANCODE;
 }
 
-// The library reads the settings, and only reads them, from a copy: the
-// game writes the file itself, at once and whole.
-std::string settings_path;
 // Far more than any player writes; a larger file is not read.
 constexpr uint64_t MAX_SETTINGS_BYTES = 1u << 20;
 
@@ -83,8 +80,11 @@ std::vector<SettingValue> changed_settings(const std::string& file_text)
 // and whatever another copy of the game saved since this one read it.
 void save_settings()
 {
+    const std::string& settings_path = settings_file_path();
     if (settings_path.empty())
         return;
+    // The library reads the settings, and only reads them, from a copy: the
+    // game writes the file itself, at once and whole.
     const std::optional<std::string> problem =
         change_file(settings_path, MAX_SETTINGS_BYTES,
                     [](const std::string& text) { return with_settings(text, SETTINGS_SECTION, changed_settings(text)); });
@@ -110,20 +110,12 @@ std::string settings_text(const char* path)
 void use_settings_file(const char* path)
 {
     give_library_settings(settings_text(path));
-    settings_path = path;
+    set_settings_file_path(path);
     for (bool& changed : high_score_changed)
         changed = false;
     bindings_changed = false;
     options_changed.clear();
     last_save_failed = false;
-}
-
-std::string path_beside_settings(const char* file_name)
-{
-    if (settings_path.empty())
-        return "";
-    const size_t slash = settings_path.rfind('/');
-    return slash == std::string::npos ? file_name : settings_path.substr(0, slash + 1) + file_name;
 }
 
 int read_game_settings()

@@ -7,10 +7,6 @@
 
 // Every key the game reads from or writes to the settings file.
 
-// Scancodes a binding may hold: the library's key array is indexed by them.
-constexpr int FIRST_BINDABLE_SCANCODE = 1;
-constexpr int LAST_BINDABLE_SCANCODE = 126;
-
 struct KeySetting {
     const char* name;
     int* binding;
@@ -26,10 +22,6 @@ extern const KeySetting key_settings[KEY_SETTING_COUNT];
 // writes; "" chooses none: every setting takes its default and nothing is
 // saved.
 void use_settings_file(const char* path);
-
-// The path of a file kept in the settings file's folder, or "" when no
-// settings file is chosen.
-std::string path_beside_settings(const char* file_name);
 
 // Reads "Seed", "vsync", "GameSpeed" and the three high scores, seeds the
 // random generator, and returns the "Windowed" setting.

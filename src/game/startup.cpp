@@ -2,6 +2,7 @@
 
 #include "core/angles.h"
 #include "core/fatal_error.h"
+#include "core/game_speed.h"
 #include "core/game_state.h"
 #include "core/player_state.h"
 #include "desktop/desktop_keys.h"
@@ -14,10 +15,9 @@
 #include "display/window_mode.h"
 #include "display/playfield.h"
 #include "game/game_folders.h"
-#include "game/game_loop.h"
-#include "game/game_speed.h"
 #include "game/prepare_graphics.h"
 #include "game/settings.h"
+#include "game/tick_clock.h"
 #include "sound/sound_init.h"
 
 #include <allegro.h>

@@ -4,22 +4,9 @@
 #include "sound/ambience_bar.h"
 #include "sound/note_freq.h"
 #include "sound/sample_output.h"
-#include "sound/sound_init.h"
+#include "sound/sound_settings.h"
 
 SAMPLE* ambience_samples[AMBIENCE_SAMPLE_COUNT];
-
-int track_pattern[TRACK_COUNT];
-int track_step[TRACK_COUNT];
-int track_wait[TRACK_COUNT];
-int track_transpose[TRACK_COUNT];
-int track_volume[TRACK_COUNT];
-int track_chance[TRACK_COUNT];
-int track_sample[TRACK_COUNT];
-
-int song_row;
-int improvising;
-int key_shift;
-int repeats_left;
 
 namespace {
 

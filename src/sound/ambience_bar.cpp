@@ -1,7 +1,7 @@
 #include "sound/ambience_bar.h"
 
 #include "core/random.h"
-#include "sound/ambience.h"
+#include "sound/music_state.h"
 
 #include <iterator>
 

@@ -3,7 +3,7 @@
 #include "core/world.h"
 #include "sound/ambience.h"
 #include "sound/sample_output.h"
-#include "sound/sound_init.h"
+#include "sound/sound_settings.h"
 
 #include <algorithm>
 

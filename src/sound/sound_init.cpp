@@ -16,11 +16,6 @@
 #include <optional>
 #include <string>
 
-uint8_t sound_enabled;
-int effect_volume;
-int music_volume;
-int stereo_mode;
-
 namespace {
 
 constexpr int DEFAULT_STEREO_MODE = 2;
@@ -58,16 +53,6 @@ void load_samples()
 }
 
 } // namespace
-
-bool music_runs()
-{
-    return sound_enabled && music_volume != 0;
-}
-
-bool effects_run()
-{
-    return sound_enabled && effect_volume != 0;
-}
 
 void init_sound()
 {

@@ -7,8 +7,8 @@
 
 RLE_SPRITE* shockwaves[EFFECT_COLOUR_SETS][SHOCKWAVE_FRAMES];
 RLE_SPRITE* large_shockwaves[EFFECT_COLOUR_SETS][LARGE_SHOCKWAVE_FRAMES];
-rle_struct shockwaves2[EFFECT_COLOUR_SETS][SHOCKWAVE_FRAMES];
-rle_struct large_shockwaves2[EFFECT_COLOUR_SETS][LARGE_SHOCKWAVE_FRAMES];
+rle_struct thick_shockwaves[EFFECT_COLOUR_SETS][SHOCKWAVE_FRAMES];
+rle_struct large_thick_shockwaves[EFFECT_COLOUR_SETS][LARGE_SHOCKWAVE_FRAMES];
 
 namespace {
 
@@ -131,9 +131,9 @@ void prepare_large_shockwaves()
 }
 
 // The ring's hole grows twice as fast as its edge, so it thins to nothing.
-void prepare_shockwaves2()
+void prepare_thick_shockwaves()
 {
-    BITMAP* work = new_bitmap(90, 90, "prepare_shockwaves2 tmp bitmap");
+    BITMAP* work = new_bitmap(90, 90, "prepare_thick_shockwaves tmp bitmap");
     for (int s = 0; s < EFFECT_COLOUR_SETS; s++) {
         int inner = 1;
         int outer = 30;
@@ -142,25 +142,25 @@ void prepare_shockwaves2()
             if (j % 2 == 0)
                 outer++;
             thick_ring(work, outer, inner, thick_shades[s]);
-            new_rle_struct(work, "shockwaves2 rle", shockwaves2[s], j);
+            new_rle_struct(work, "thick_shockwaves rle", thick_shockwaves[s], j);
         }
     }
     destroy_bitmap(work);
 }
 
 // The large ring grows from the start; its hole only opens after frame 10.
-void prepare_large_shockwaves2()
+void prepare_large_thick_shockwaves()
 {
     constexpr int HOLD_FRAMES = 10;
     constexpr int OUTER_BASE = 31;
-    BITMAP* work = new_bitmap(200, 200, "prepare_large_shockwaves2 tmp bitmap");
+    BITMAP* work = new_bitmap(200, 200, "prepare_large_thick_shockwaves tmp bitmap");
     for (int s = 0; s < EFFECT_COLOUR_SETS; s++) {
         int inner = 1;
         for (int j = 0; j < LARGE_SHOCKWAVE_FRAMES; j++) {
             if (j > HOLD_FRAMES)
                 inner += 2;
             thick_ring(work, j + OUTER_BASE, inner, thick_shades[s]);
-            new_rle_struct(work, "large_shockwaves2 rle", large_shockwaves2[s], j);
+            new_rle_struct(work, "large_thick_shockwaves rle", large_thick_shockwaves[s], j);
         }
     }
     destroy_bitmap(work);

@@ -9,8 +9,8 @@ void prepare_sprite_sets()
     prepare_player_ship();
     prepare_shockwaves();
     prepare_large_shockwaves();
-    prepare_shockwaves2();
-    prepare_large_shockwaves2();
+    prepare_thick_shockwaves();
+    prepare_large_thick_shockwaves();
     prepare_explosions();
     prepare_underlays();
     prepare_small_spin();

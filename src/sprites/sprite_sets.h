@@ -41,8 +41,8 @@ extern RLE_SPRITE* small_spin_rles[SMALL_SPIN_COLOURINGS][SMALL_SPIN_FRAMES];
 constexpr int UNDERLAY_WIDTH = 320;
 constexpr int UNDERLAY_PICTURE_HEIGHT = 480;
 constexpr int UNDERLAY_HEIGHT = 1000;
-extern BITMAP* underlay;
-extern BITMAP* underlay2;
+extern BITMAP* left_underlay;
+extern BITMAP* right_underlay;
 
 // Drawn at start-up. Colour set 0 is the base shades, 1 the greener and 2
 // the bluer ones.
@@ -62,8 +62,8 @@ enum GlassShape {
 
 extern RLE_SPRITE* shockwaves[EFFECT_COLOUR_SETS][SHOCKWAVE_FRAMES];
 extern RLE_SPRITE* large_shockwaves[EFFECT_COLOUR_SETS][LARGE_SHOCKWAVE_FRAMES];
-extern rle_struct shockwaves2[EFFECT_COLOUR_SETS][SHOCKWAVE_FRAMES];
-extern rle_struct large_shockwaves2[EFFECT_COLOUR_SETS][LARGE_SHOCKWAVE_FRAMES];
+extern rle_struct thick_shockwaves[EFFECT_COLOUR_SETS][SHOCKWAVE_FRAMES];
+extern rle_struct large_thick_shockwaves[EFFECT_COLOUR_SETS][LARGE_SHOCKWAVE_FRAMES];
 extern rle_struct explode_rle[EFFECT_COLOUR_SETS][EXPLODE_FRAMES];
 extern rle_struct flowers[FLOWER_SETS][MAX_FLOWER_FRAMES];
 // Frame i points in direction 8i.

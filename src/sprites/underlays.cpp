@@ -5,8 +5,8 @@
 #include "sprites/sprite_preparation.h"
 #include "sprites/sprite_sets.h"
 
-BITMAP* underlay;
-BITMAP* underlay2;
+BITMAP* left_underlay;
+BITMAP* right_underlay;
 
 namespace {
 
@@ -50,6 +50,6 @@ void outline_colour_2(BITMAP* bitmap)
 
 void prepare_underlays()
 {
-    underlay = doubled_picture(UNDERLAY_FILE);
-    underlay2 = doubled_picture(UNDERLAY2_FILE);
+    left_underlay = doubled_picture(LEFT_UNDERLAY_FILE);
+    right_underlay = doubled_picture(RIGHT_UNDERLAY_FILE);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stages/stage_script.h"
+#include "stages/wave_channel.h"
 
 // Places a wave: spawn points, sides and, for route followers, the route
 // the whole wave flies. Called once the channel's type, count, interval

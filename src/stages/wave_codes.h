@@ -1,7 +1,7 @@
 #pragma once
 
 #include "stages/stage_rows.h"
-#include "stages/stage_script.h"
+#include "stages/wave_channel.h"
 
 // What each wave code starts: an enemy type, how many and how far apart,
 // in which formation. A boss's code has no count or interval: the boss's

@@ -10,7 +10,7 @@
 
 #include "core/crc32.h"
 #include "game/game_version.h"
-#include "game/replay_file.h"
+#include "replay/replay_file.h"
 
 #include <gtest/gtest.h>
 

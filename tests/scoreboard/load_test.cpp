@@ -3,7 +3,7 @@
 #include "scoreboard_process.h"
 
 #include "game/game_version.h"
-#include "game/replay_file.h"
+#include "replay/replay_file.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 #include "core/world.h"
 #include "enemies/enemies.h"
 #include "game/game_version.h"
-#include "game/replay_file.h"
 #include "projectiles/clouds.h"
 #include "projectiles/enemy_bullets.h"
 #include "projectiles/pickups.h"
 #include "projectiles/player_bullets.h"
 #include "projectiles/seekers.h"
+#include "replay/replay_file.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 
 #include "core/world.h"
 #include "game/game_version.h"
-#include "game/replay_file.h"
+#include "replay/replay_file.h"
 #include "video/av_handles.h"
 
 #include <allegro.h>

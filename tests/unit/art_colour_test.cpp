@@ -117,10 +117,10 @@ TEST_F(PreparedColours, BothShipSizesWearTheSameFamily)
 TEST_F(PreparedColours, BackdropsAreShadedInDepthAndTheSecondStaysWarm)
 {
     constexpr size_t SHADES_FOR_DEPTH = 16;
-    for (BITMAP* backdrop : {underlay, underlay2})
+    for (BITMAP* backdrop : {left_underlay, right_underlay})
         EXPECT_GE(bitmap_indices(backdrop).size(), SHADES_FOR_DEPTH);
     HueCounts counts;
-    count_hues(underlay2, stage1, counts);
+    count_hues(right_underlay, stage1, counts);
     const long hued = counts.lit() - counts.pixels[static_cast<size_t>(HueFamily::GREY)];
     const long warm = counts.pixels[static_cast<size_t>(HueFamily::RED)] +
                       counts.pixels[static_cast<size_t>(HueFamily::ORANGE)] +

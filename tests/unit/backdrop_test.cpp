@@ -3,6 +3,7 @@
 // stage start and the stage transition reset or keep.
 #include "display/backdrop_drawing.h"
 #include "display/backdrop_scroll.h"
+#include "display/stage_backdrop.h"
 
 #include "bitmap_fixture.h"
 #include "core/angles.h"
@@ -111,9 +112,9 @@ TEST_F(Backdrop, StageOneCopiesEachPlayfieldsPictureFromTheScrolledRow)
 {
     const OwnedBitmap left = striped_backdrop(0);
     const OwnedBitmap right = striped_backdrop(100);
-    BITMAP* const prepared[] = {underlay, underlay2};
-    underlay = left.get();
-    underlay2 = right.get();
+    BITMAP* const prepared[] = {left_underlay, right_underlay};
+    left_underlay = left.get();
+    right_underlay = right.get();
     for (int scroll : {1, 300, 480}) {
         background_scroll = scroll;
         draw_background();
@@ -125,8 +126,8 @@ TEST_F(Backdrop, StageOneCopiesEachPlayfieldsPictureFromTheScrolledRow)
                     << "scroll " << scroll << " at " << x << "," << y;
             }
     }
-    underlay = prepared[0];
-    underlay2 = prepared[1];
+    left_underlay = prepared[0];
+    right_underlay = prepared[1];
 }
 
 struct Probe {

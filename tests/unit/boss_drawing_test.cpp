@@ -5,7 +5,7 @@
 #include "core/angles.h"
 #include "core/game_state.h"
 #include "display/enemy_drawing.h"
-#include "display/hit_test.h"
+#include "display/hazard_contact.h"
 #include "display_fixture.h"
 #include "enemies/boss_state.h"
 #include "enemies/enemies.h"

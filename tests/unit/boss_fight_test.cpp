@@ -21,8 +21,8 @@
 #include "enemies/enemy_damage.h"
 #include "game/new_game.h"
 #include "game/play_step.h"
-#include "game/scenario.h"
 #include "projectiles/player_bullets.h"
+#include "replay/scenario.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

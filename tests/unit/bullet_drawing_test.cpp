@@ -2,7 +2,7 @@
 // dangerous: the sizes and phases here are the bullets' hit boxes.
 #include "core/game_state.h"
 #include "display/effect_drawing.h"
-#include "display/hit_test.h"
+#include "display/hazard_contact.h"
 #include "display/palette.h"
 #include "display_fixture.h"
 #include "display/cloud_drawing.h"

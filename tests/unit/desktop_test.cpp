@@ -11,9 +11,9 @@
 #include "display_fixture.h"
 #include "frontend/menu_input.h"
 #include "frontend/menu_state.h"
-#include "game/replay_viewer_keys.h"
 #include "game/settings.h"
 #include "player/control_source.h"
+#include "replay/replay_viewer_keys.h"
 #include "sprite_test_support.h"
 
 #include <cstdlib>

@@ -44,7 +44,7 @@ TEST_F(DrawnSets, LargeShockwavesDrawNothingAfterFrameTwentyNine)
 // the middle of the 90x90 work square.
 TEST_F(DrawnSets, LastThickShockwaveIsARimCircleOfRadiusFortyOne)
 {
-    const rle_struct& last = shockwaves2[0][19];
+    const rle_struct& last = thick_shockwaves[0][19];
     EXPECT_EQ(last.sprite->w, 83);
     EXPECT_EQ(last.x, 41);
     EXPECT_EQ(last.y, 41);

@@ -5,7 +5,7 @@
 #include "core/game_state.h"
 #include "core/player_state.h"
 #include "display/enemy_drawing.h"
-#include "display/hit_test.h"
+#include "display/hazard_contact.h"
 #include "display_fixture.h"
 #include "enemies/enemies.h"
 #include "game/entity_tables.h"

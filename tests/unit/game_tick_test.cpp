@@ -2,14 +2,15 @@
 // a new high score.
 #include "game/game_tick.h"
 
+#include "core/game_speed.h"
 #include "core/game_state.h"
 #include "core/player_state.h"
 #include "display_fixture.h"
 #include "enemies/boss_state.h"
 #include "enemies/enemies.h"
 #include "game/game_loop.h"
-#include "game/game_speed.h"
 #include "game/new_game.h"
+#include "game/tick_clock.h"
 #include "stages/stage_script.h"
 
 #include <allegro.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/replay_file.h"
+#include "replay/replay_file.h"
 
 #include <string>
 #include <string_view>

@@ -3,13 +3,13 @@
 // losing a line of the player's file, or else saying so.
 #include "game/settings.h"
 
+#include "core/game_speed.h"
 #include "core/game_state.h"
 #include "core/player_state.h"
 #include "core/settings_text.h"
 #include "display/retrace.h"
 #include "game/game_loop.h"
-#include "game/game_speed.h"
-#include "game/last_game.h"
+#include "replay/last_game.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

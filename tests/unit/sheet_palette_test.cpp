@@ -34,8 +34,8 @@ const SheetRule sheet_rules[] = {
     {PLAYER_SHEET, true, false, false},     {PLATFORM_SHEET, true, false, false},
     {SMALL_ENEMY_SHEET, true, false, false}, {LARGE_ENEMY_SHEET, true, false, false},
     {LITTLE_SHEET, false, true, false},     {EXPLOSION_SHEET, false, true, false},
-    {SMALL_SHEET, false, true, false},      {UNDERLAY_FILE, false, false, true},
-    {UNDERLAY2_FILE, false, false, true},
+    {SMALL_SHEET, false, true, false},      {LEFT_UNDERLAY_FILE, false, false, true},
+    {RIGHT_UNDERLAY_FILE, false, false, true},
 };
 
 TEST(SheetPalette, SheetsUseOnlyTheIndicesTheirPreparationExpects)
@@ -119,7 +119,7 @@ TEST_F(PreparedPalette, WhatIsDrawnBeforeTheHitTestIsHarmless)
     for (int set = 0; set < FLOWER_SETS; set++)
         for (int f = 0; f < flower_frame_counts[set]; f++)
             expect_harmless(flowers[set][f].sprite, "flowers", f);
-    for (BITMAP* backdrop : {underlay, underlay2})
+    for (BITMAP* backdrop : {left_underlay, right_underlay})
         for (int index : bitmap_indices(backdrop))
             EXPECT_FALSE(is_hazard(index)) << "backdrop draws " << index;
 }

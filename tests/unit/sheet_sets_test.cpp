@@ -146,7 +146,7 @@ TEST_F(SheetSets, UnturnedAngledShotIsTheCellAtTheTopOfItsSquare)
 
 TEST_F(SheetSets, BackdropsHoldTheirPictureTwice)
 {
-    for (BITMAP* backdrop : {underlay, underlay2}) {
+    for (BITMAP* backdrop : {left_underlay, right_underlay}) {
         ASSERT_EQ(backdrop->w, UNDERLAY_WIDTH);
         ASSERT_EQ(backdrop->h, UNDERLAY_HEIGHT);
         // The rim rows at the picture's two ends see different neighbours;

@@ -68,8 +68,8 @@ void render_all_sets(ContactLayout& layout)
     for (int s = 0; s < EFFECT_COLOUR_SETS; s++) {
         add_sprites(layout, heading("shockwaves", s).c_str(), shockwaves[s]);
         add_sprites(layout, heading("large_shockwaves", s).c_str(), large_shockwaves[s]);
-        add_structs(layout, heading("shockwaves2", s).c_str(), shockwaves2[s]);
-        add_structs(layout, heading("large_shockwaves2", s).c_str(), large_shockwaves2[s]);
+        add_structs(layout, heading("thick_shockwaves", s).c_str(), thick_shockwaves[s]);
+        add_structs(layout, heading("large_thick_shockwaves", s).c_str(), large_thick_shockwaves[s]);
         add_structs(layout, heading("explode_rle", s).c_str(), explode_rle[s]);
     }
     for (int f = 0; f < FLOWER_SETS; f++)
@@ -78,9 +78,9 @@ void render_all_sets(ContactLayout& layout)
         for (int s = 0; s < EFFECT_COLOUR_SETS; s++)
             add_structs(layout, heading("glass_bullets", shape, s).c_str(), glass_bullets[shape][s]);
     add_sprites(layout, "green_rings", green_rings);
-    start_section(layout, "underlay, underlay2");
-    add_bitmap(layout, underlay, 0);
-    add_bitmap(layout, underlay2, 1);
+    start_section(layout, "left_underlay, right_underlay");
+    add_bitmap(layout, left_underlay, 0);
+    add_bitmap(layout, right_underlay, 1);
 }
 
 void save_or_die(const std::string& path, BITMAP* image, const RGB* palette)

@@ -272,6 +272,6 @@ void write_underlay(const std::string& gfx_directory, const char* game_path, int
 
 void write_underlays(const std::string& gfx_directory)
 {
-    write_underlay(gfx_directory, UNDERLAY_FILE, 0, 0x5eed1u);
-    write_underlay(gfx_directory, UNDERLAY2_FILE, 1, 0x5eed2u);
+    write_underlay(gfx_directory, LEFT_UNDERLAY_FILE, 0, 0x5eed1u);
+    write_underlay(gfx_directory, RIGHT_UNDERLAY_FILE, 1, 0x5eed2u);
 }

@@ -317,7 +317,7 @@ void measure_bullet_likeness(Report& report)
         const BulletColours bullets = bullet_colours(indices, palette);
         const std::string where = "stage " + std::to_string(stage) + " ";
         if (stage == FIRST_STAGE) {
-            BITMAP* const backdrops[SIDE_COUNT] = {underlay, underlay2};
+            BITMAP* const backdrops[SIDE_COUNT] = {left_underlay, right_underlay};
             for (int side = 0; side < SIDE_COUNT; side++) {
                 add_likeness(report, where + SIDE_NAMES[side] + " backdrop",
                              likeness(backdrops[side], UNDERLAY_WIDTH, UNDERLAY_PICTURE_HEIGHT, true, bullets),
@@ -403,7 +403,7 @@ void measure_art_details(Report& report)
         destroy_bitmap(flame);
     report.push_back({"small ship's opaque pixels under its flame", static_cast<double>(covered), "<=", 0.0, true, ""});
 
-    BITMAP* const backdrops[SIDE_COUNT] = {underlay, underlay2};
+    BITMAP* const backdrops[SIDE_COUNT] = {left_underlay, right_underlay};
     for (int side = 0; side < SIDE_COUNT; side++) {
         std::set<int> colours;
         for (int y = 0; y < UNDERLAY_PICTURE_HEIGHT; y++)

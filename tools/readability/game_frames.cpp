@@ -5,12 +5,12 @@
 #include "core/game_state.h"
 #include "core/player_state.h"
 #include "core/random.h"
-#include "display/backdrop_drawing.h"
+#include "display/stage_backdrop.h"
 #include "display/tile_drawing.h"
 #include "game/new_game.h"
 #include "game/play_step.h"
 #include "game/replay_start.h"
-#include "game/scenario.h"
+#include "replay/scenario.h"
 
 namespace {
 

@@ -25,9 +25,9 @@
 #include "game/prepare_graphics.h"
 #include "game/replay_recorder.h"
 #include "game/replay_start.h"
-#include "game/scenario.h"
 #include "game/settings.h"
 #include "game/state_report.h"
+#include "replay/scenario.h"
 
 #include <allegro.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/game_state.h"
-#include "game/scenario.h"
+#include "replay/scenario.h"
 
 #include <optional>
 #include <string>

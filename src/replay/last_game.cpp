@@ -1,6 +1,6 @@
-#include "game/last_game.h"
+#include "replay/last_game.h"
 
-#include "game/settings.h"
+#include "core/settings_file.h"
 
 #include <cstdio>
 

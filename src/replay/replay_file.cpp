@@ -1,12 +1,11 @@
-#include "game/replay_file.h"
+#include "replay/replay_file.h"
 
 #include "core/crc32.h"
 #include "core/file_replacement.h"
 #include "core/plain_file.h"
 #include "core/weapon_kind.h"
 #include "display/backdrop_scroll.h"
-#include "game/practice.h"
-#include "game/settings.h"
+#include "replay/byte_io.h"
 
 #include <cstdint>
 
@@ -19,8 +18,6 @@ constexpr uint64_t CHECKSUM_BYTES = 8;
 constexpr uint64_t CRC_BYTES = 4;
 // Type, side, x, y and tick.
 constexpr uint64_t SPAWN_BYTES = 14;
-// Seven bits a byte: five bytes hold any 32-bit count.
-constexpr int LONGEST_COUNT_BYTES = 5;
 // The header's fixed part, the version text and the carried-over state
 // come well under this.
 constexpr uint64_t LARGEST_HEADER_BYTES = 1024;
@@ -29,97 +26,6 @@ static_assert(LARGEST_HEADER_BYTES + MAX_REPLAY_SPAWNS * SPAWN_BYTES + MAX_REPLA
                       (MAX_REPLAY_TICKS / REPLAY_CHECKSUM_INTERVAL + 2) * CHECKSUM_BYTES + CRC_BYTES <=
                   MAX_REPLAY_FILE_BYTES,
               "the longest game, its keys changing on every tick, fits in the largest replay file");
-
-class ByteWriter {
-public:
-    void u8(uint32_t value) { bytes_.push_back(static_cast<char>(value & 0xFFu)); }
-    void u16(uint32_t value) { little_endian(value, 2); }
-    void u32(uint32_t value) { little_endian(value, 4); }
-    void u64(uint64_t value) { little_endian(value, 8); }
-    void i32(int value) { u32(static_cast<uint32_t>(value)); }
-    void count(uint32_t value)
-    {
-        while (value >= 0x80u) {
-            u8((value & 0x7Fu) | 0x80u);
-            value >>= 7;
-        }
-        u8(value);
-    }
-    void text(std::string_view value)
-    {
-        u8(static_cast<uint32_t>(value.size()));
-        bytes_.append(value);
-    }
-    std::string& bytes() { return bytes_; }
-
-private:
-    void little_endian(uint64_t value, int size)
-    {
-        for (int i = 0; i < size; i++)
-            u8(static_cast<uint32_t>(value >> (8 * i)));
-    }
-
-    std::string bytes_;
-};
-
-// Every read checks that the bytes are there first; after a failed read
-// `ok()` stays false and every later read gives 0.
-class ByteReader {
-public:
-    explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
-
-    bool ok() const { return ok_; }
-    uint64_t left() const { return bytes_.size() - position_; }
-
-    uint32_t u8() { return static_cast<uint32_t>(little_endian(1)); }
-    uint32_t u16() { return static_cast<uint32_t>(little_endian(2)); }
-    uint32_t u32() { return static_cast<uint32_t>(little_endian(4)); }
-    uint64_t u64() { return little_endian(8); }
-    int i32() { return static_cast<int>(u32()); }
-    uint32_t count()
-    {
-        uint64_t value = 0;
-        for (int i = 0; i < LONGEST_COUNT_BYTES && ok_; i++) {
-            const uint32_t byte = u8();
-            value |= static_cast<uint64_t>(byte & 0x7Fu) << (7 * i);
-            if ((byte & 0x80u) == 0)
-                return value <= UINT32_MAX ? static_cast<uint32_t>(value) : fail();
-        }
-        return fail();
-    }
-    std::string text()
-    {
-        const uint32_t size = u8();
-        if (!ok_ || size > left()) {
-            fail();
-            return {};
-        }
-        const std::string value(bytes_.substr(position_, size));
-        position_ += size;
-        return value;
-    }
-
-private:
-    uint32_t fail()
-    {
-        ok_ = false;
-        return 0;
-    }
-    uint64_t little_endian(int size)
-    {
-        if (!ok_ || left() < static_cast<uint64_t>(size))
-            return fail();
-        uint64_t value = 0;
-        for (int i = 0; i < size; i++)
-            value |= static_cast<uint64_t>(static_cast<uint8_t>(bytes_[position_ + i])) << (8 * i);
-        position_ += size;
-        return value;
-    }
-
-    std::string_view bytes_;
-    size_t position_ = 0;
-    bool ok_ = true;
-};
 
 void write_carried(ByteWriter& out, const CarriedOver& c)
 {
@@ -303,6 +209,167 @@ std::optional<std::string> out_of_bounds(const Replay& replay, uint32_t ending)
     return first_out_of_bounds(bounds);
 }
 
+// A replay as it is read, with the values that are checked only once the
+// whole file is known to be sound.
+struct Decoding {
+    // The whole file, for its CRC.
+    std::string_view bytes;
+    std::string_view version;
+    Replay replay;
+    uint32_t music = 0;
+    uint32_t effects = 0;
+    ScenarioFields scenario;
+    uint32_t ending = 0;
+    uint32_t ticks = 0;
+    uint32_t run_count = 0;
+    uint64_t checksum_count = 0;
+};
+
+std::optional<std::string> ends_early_in_header(const ByteReader& in)
+{
+    if (!in.ok())
+        return "it ends early, in its header";
+    return std::nullopt;
+}
+
+std::optional<std::string> read_format(ByteReader& in, Decoding&)
+{
+    const uint32_t format = in.u16();
+    if (std::optional<std::string> problem = ends_early_in_header(in))
+        return problem;
+    if (format != REPLAY_FORMAT_VERSION)
+        return "it is written in replay format " + std::to_string(format) + "; this game reads format " +
+               std::to_string(REPLAY_FORMAT_VERSION);
+    return std::nullopt;
+}
+
+// Everything before the spawns, whose count is checked against the bytes
+// left before they are read.
+std::optional<std::string> read_start(ByteReader& in, Decoding& d)
+{
+    ReplayStart& s = d.replay.start;
+    s.game_version = in.text();
+    s.random.seed = in.u32();
+    for (uint32_t& word : s.random.state)
+        word = in.u32();
+    s.difficulty = static_cast<int>(in.u8());
+    s.stage = static_cast<int>(in.u8());
+    s.practice_boss = static_cast<int>(in.u8());
+    d.music = in.u8();
+    d.effects = in.u8();
+    s.speed = static_cast<int>(in.u8());
+    s.music = d.music != 0;
+    s.effects = d.effects != 0;
+    s.carried = read_carried(in);
+    d.scenario = read_scenario_head(in);
+    if (std::optional<std::string> problem = ends_early_in_header(in))
+        return problem;
+    if (d.scenario.spawn_count > MAX_REPLAY_SPAWNS)
+        return "it is damaged: it places " + std::to_string(d.scenario.spawn_count) +
+               " enemies by hand, more than the " + std::to_string(MAX_REPLAY_SPAWNS) + " a replay may";
+    if (d.scenario.spawn_count > in.left() / SPAWN_BYTES)
+        return "it ends early: its " + std::to_string(d.scenario.spawn_count) + " spawns cannot fit in the " +
+               byte_count(in.left()) + " left";
+    return std::nullopt;
+}
+
+// The spawns and the counts of what follows, each checked against the
+// bytes left before anything is made for it.
+std::optional<std::string> read_counts(ByteReader& in, Decoding& d)
+{
+    read_spawns(in, d.scenario);
+    d.ending = in.u8();
+    d.ticks = in.u32();
+    d.run_count = in.u32();
+    if (std::optional<std::string> problem = ends_early_in_header(in))
+        return problem;
+    if (d.ticks > MAX_REPLAY_TICKS)
+        return "it is damaged: it claims " + std::to_string(d.ticks) + " ticks, more than the " +
+               std::to_string(MAX_REPLAY_TICKS) + " of the longest game a replay may hold";
+    if (d.run_count > d.ticks)
+        return "it is damaged: it has more tick runs (" + std::to_string(d.run_count) + ") than ticks (" +
+               std::to_string(d.ticks) + ")";
+    if (d.run_count > in.left() / SMALLEST_RUN_BYTES)
+        return "it ends early: its " + std::to_string(d.run_count) + " tick runs cannot fit in the " +
+               byte_count(in.left()) + " left";
+    d.checksum_count = replay_checksum_count(d.ticks);
+    if (d.checksum_count > in.left() / CHECKSUM_BYTES)
+        return "it ends early: the checksums of its " + std::to_string(d.ticks) + " ticks cannot fit in the " +
+               byte_count(in.left()) + " left";
+    return std::nullopt;
+}
+
+std::optional<std::string> read_tick_runs(ByteReader& in, Decoding& d)
+{
+    d.replay.runs.reserve(d.run_count);
+    uint64_t ticks_in_runs = 0;
+    for (uint32_t r = 0; r < d.run_count; r++) {
+        TickRun run;
+        run.input.held = in.u8();
+        const uint32_t shown = in.u8();
+        run.count = in.count();
+        if (!in.ok())
+            return "it ends early, in its tick runs";
+        if (shown > 1 || run.count == 0)
+            return "it is damaged: tick run " + std::to_string(r + 1) + " is not one";
+        run.input.shown = shown == 1;
+        ticks_in_runs += run.count;
+        if (ticks_in_runs > d.ticks)
+            return "it is damaged: its tick runs hold more than its " + std::to_string(d.ticks) + " ticks";
+        d.replay.runs.push_back(run);
+    }
+    if (ticks_in_runs != d.ticks)
+        return "it is damaged: its tick runs hold " + std::to_string(ticks_in_runs) + " ticks, not " +
+               std::to_string(d.ticks);
+    return std::nullopt;
+}
+
+// The checksums and the CRC of the whole file, which must end just there.
+std::optional<std::string> read_checksums(ByteReader& in, Decoding& d)
+{
+    const uint64_t expected_left = d.checksum_count * CHECKSUM_BYTES + CRC_BYTES;
+    if (in.left() < expected_left)
+        return "it ends early, in its checksums";
+    if (in.left() > expected_left)
+        return "it goes on for " + byte_count(in.left() - expected_left) + " past its end";
+    d.replay.checksums.reserve(d.checksum_count);
+    for (uint64_t i = 0; i < d.checksum_count; i++)
+        d.replay.checksums.push_back(in.u64());
+    const uint32_t stored_crc = in.u32();
+    if (crc32(d.bytes.substr(0, d.bytes.size() - CRC_BYTES)) != stored_crc)
+        return "it is damaged: its contents do not match their CRC";
+    return std::nullopt;
+}
+
+// A file whole and sound in its bytes may still hold what this game never
+// makes: each value is checked, and only then is the scenario taken.
+std::optional<std::string> check_values(ByteReader&, Decoding& d)
+{
+    ReplayStart& s = d.replay.start;
+    if (s.game_version != d.version)
+        return "it was recorded by version \"" + printable(s.game_version) + "\" of the game; this is version \"" +
+               std::string(d.version) + "\"";
+    if (d.music > 1 || d.effects > 1)
+        return "it is damaged: its sound flags are not flags";
+    if (!offered_game_speed(s.speed))
+        return "it is damaged: its speed is " + std::to_string(s.speed) + "%, which the game never offers";
+    if (std::optional<std::string> problem = out_of_bounds(d.replay, d.ending))
+        return problem;
+    if (std::optional<std::string> problem = scenario_out_of_bounds(d.scenario))
+        return problem;
+    if (d.scenario.armed)
+        s.scenario.weapons = d.scenario.weapons;
+    s.scenario.invulnerable = d.scenario.invulnerable == 1;
+    s.scenario.spawns = std::move(d.scenario.spawns);
+    d.replay.ending = static_cast<GameEnding>(d.ending);
+    return std::nullopt;
+}
+
+// The file's parts in their order; the first problem ends the reading.
+using DecodingStep = std::optional<std::string> (*)(ByteReader&, Decoding&);
+constexpr DecodingStep decoding_steps[] = {read_format,    read_start,     read_counts,
+                                           read_tick_runs, read_checksums, check_values};
+
 } // namespace
 
 uint64_t Replay::ticks() const
@@ -360,110 +427,13 @@ ReplayReading decode_replay(std::string_view bytes, std::string_view version)
     if (bytes.substr(0, MAGIC.size()) != MAGIC)
         return refused("it is not a replay of this game");
     ByteReader in(bytes.substr(MAGIC.size()));
-    const uint32_t format = in.u16();
-    if (!in.ok())
-        return refused("it ends early, in its header");
-    if (format != REPLAY_FORMAT_VERSION)
-        return refused("it is written in replay format " + std::to_string(format) + "; this game reads format " +
-                       std::to_string(REPLAY_FORMAT_VERSION));
-
-    Replay replay;
-    ReplayStart& s = replay.start;
-    s.game_version = in.text();
-    s.random.seed = in.u32();
-    for (uint32_t& word : s.random.state)
-        word = in.u32();
-    s.difficulty = static_cast<int>(in.u8());
-    s.stage = static_cast<int>(in.u8());
-    s.practice_boss = static_cast<int>(in.u8());
-    const uint32_t music = in.u8();
-    const uint32_t effects = in.u8();
-    s.speed = static_cast<int>(in.u8());
-    s.music = music != 0;
-    s.effects = effects != 0;
-    s.carried = read_carried(in);
-    ScenarioFields scenario = read_scenario_head(in);
-    if (!in.ok())
-        return refused("it ends early, in its header");
-    if (scenario.spawn_count > MAX_REPLAY_SPAWNS)
-        return refused("it is damaged: it places " + std::to_string(scenario.spawn_count) +
-                       " enemies by hand, more than the " + std::to_string(MAX_REPLAY_SPAWNS) + " a replay may");
-    if (scenario.spawn_count > in.left() / SPAWN_BYTES)
-        return refused("it ends early: its " + std::to_string(scenario.spawn_count) + " spawns cannot fit in the " +
-                       byte_count(in.left()) + " left");
-    read_spawns(in, scenario);
-    const uint32_t ending = in.u8();
-    const uint32_t ticks = in.u32();
-    const uint32_t run_count = in.u32();
-    if (!in.ok())
-        return refused("it ends early, in its header");
-
-    // The counts are checked against the bytes left before anything is
-    // made for them.
-    if (ticks > MAX_REPLAY_TICKS)
-        return refused("it is damaged: it claims " + std::to_string(ticks) + " ticks, more than the " +
-                       std::to_string(MAX_REPLAY_TICKS) + " of the longest game a replay may hold");
-    if (run_count > ticks)
-        return refused("it is damaged: it has more tick runs (" + std::to_string(run_count) + ") than ticks (" +
-                       std::to_string(ticks) + ")");
-    if (run_count > in.left() / SMALLEST_RUN_BYTES)
-        return refused("it ends early: its " + std::to_string(run_count) + " tick runs cannot fit in the " +
-                       byte_count(in.left()) + " left");
-    const uint64_t checksum_count = replay_checksum_count(ticks);
-    if (checksum_count > in.left() / CHECKSUM_BYTES)
-        return refused("it ends early: the checksums of its " + std::to_string(ticks) + " ticks cannot fit in the " +
-                       byte_count(in.left()) + " left");
-
-    replay.runs.reserve(run_count);
-    uint64_t ticks_in_runs = 0;
-    for (uint32_t r = 0; r < run_count; r++) {
-        TickRun run;
-        run.input.held = in.u8();
-        const uint32_t shown = in.u8();
-        run.count = in.count();
-        if (!in.ok())
-            return refused("it ends early, in its tick runs");
-        if (shown > 1 || run.count == 0)
-            return refused("it is damaged: tick run " + std::to_string(r + 1) + " is not one");
-        run.input.shown = shown == 1;
-        ticks_in_runs += run.count;
-        if (ticks_in_runs > ticks)
-            return refused("it is damaged: its tick runs hold more than its " + std::to_string(ticks) + " ticks");
-        replay.runs.push_back(run);
-    }
-    if (ticks_in_runs != ticks)
-        return refused("it is damaged: its tick runs hold " + std::to_string(ticks_in_runs) + " ticks, not " +
-                       std::to_string(ticks));
-
-    const uint64_t expected_left = checksum_count * CHECKSUM_BYTES + CRC_BYTES;
-    if (in.left() < expected_left)
-        return refused("it ends early, in its checksums");
-    if (in.left() > expected_left)
-        return refused("it goes on for " + byte_count(in.left() - expected_left) + " past its end");
-    replay.checksums.reserve(checksum_count);
-    for (uint64_t i = 0; i < checksum_count; i++)
-        replay.checksums.push_back(in.u64());
-    const uint32_t stored_crc = in.u32();
-    if (crc32(bytes.substr(0, bytes.size() - CRC_BYTES)) != stored_crc)
-        return refused("it is damaged: its contents do not match their CRC");
-
-    if (s.game_version != version)
-        return refused("it was recorded by version \"" + printable(s.game_version) +
-                       "\" of the game; this is version \"" + std::string(version) + "\"");
-    if (music > 1 || effects > 1)
-        return refused("it is damaged: its sound flags are not flags");
-    if (!offered_game_speed(s.speed))
-        return refused("it is damaged: its speed is " + std::to_string(s.speed) + "%, which the game never offers");
-    if (std::optional<std::string> problem = out_of_bounds(replay, ending))
-        return refused(*problem);
-    if (std::optional<std::string> problem = scenario_out_of_bounds(scenario))
-        return refused(*problem);
-    if (scenario.armed)
-        s.scenario.weapons = scenario.weapons;
-    s.scenario.invulnerable = scenario.invulnerable == 1;
-    s.scenario.spawns = std::move(scenario.spawns);
-    replay.ending = static_cast<GameEnding>(ending);
-    return {std::move(replay), ""};
+    Decoding decoding;
+    decoding.bytes = bytes;
+    decoding.version = version;
+    for (const DecodingStep step : decoding_steps)
+        if (std::optional<std::string> problem = step(in, decoding))
+            return refused(*problem);
+    return {std::move(decoding.replay), ""};
 }
 
 std::optional<ReplayMaker> replay_maker(std::string_view bytes)

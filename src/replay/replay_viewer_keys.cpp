@@ -1,4 +1,4 @@
-#include "game/replay_viewer_keys.h"
+#include "replay/replay_viewer_keys.h"
 
 namespace {
 

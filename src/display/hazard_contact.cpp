@@ -1,4 +1,4 @@
-#include "display/hit_test.h"
+#include "display/hazard_contact.h"
 
 #include "core/player_state.h"
 #include "display/palette.h"

@@ -1,4 +1,4 @@
-#include "game/game_speed.h"
+#include "core/game_speed.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "game/scenario.h"
+#include "replay/scenario.h"
 
 #include "core/player_state.h"
 

@@ -1,6 +1,6 @@
 // The ship is hit when a hazard colour lies under its test points: three on
 // the small ship in its own playfield, nine on the large one in the other.
-#include "display/hit_test.h"
+#include "display/hazard_contact.h"
 
 #include "core/player_state.h"
 #include "display_fixture.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/game_speed.h"
 #include "core/game_state.h"
 #include "core/player_state.h"
 #include "core/random.h"
-#include "game/game_speed.h"
-#include "game/scenario.h"
 #include "player/held_actions.h"
+#include "replay/scenario.h"
 #include "sound/ambience_tables.h"
 
 #include <array>
