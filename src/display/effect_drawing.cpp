@@ -24,7 +24,7 @@ void safe_line(BITMAP* target, int x1, int y1, int x2, int y2, int colour)
         line(target, x1, y1, x2, y2, colour);
 }
 
-void draw_trans_centred(BITMAP* target, const rle_struct& frame, int u, int v)
+void draw_trans_centred(BITMAP* target, const TrimmedSprite& frame, int u, int v)
 {
     draw_trans_rle_sprite(target, frame.sprite, u - frame.x, v - frame.x);
 }

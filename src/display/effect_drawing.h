@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/playfield.h"
-#include "sprites/rle_struct.h"
+#include "sprites/trimmed_sprite.h"
 
 #include <allegro.h>
 
@@ -15,7 +15,7 @@ void draw_quad(int side, int x1, int y1, int x2, int y2, int x3, int y3, int x4,
 void safe_line(BITMAP* target, int x1, int y1, int x2, int y2, int colour);
 
 // An explosion-style frame centred on (u, v): its x offset serves both axes.
-void draw_trans_centred(BITMAP* target, const rle_struct& frame, int u, int v);
+void draw_trans_centred(BITMAP* target, const TrimmedSprite& frame, int u, int v);
 // A square RLE sprite centred on (u, v) by its width.
 void draw_trans_square(BITMAP* target, const RLE_SPRITE* sprite, int u, int v);
 

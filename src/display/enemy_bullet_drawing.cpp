@@ -166,7 +166,7 @@ void growing_disc(const BulletPlace& at, int s, int colour)
 template <int SHAPE>
 void grown_sprite(const BulletPlace& at, const EnemyBullet& b, const BulletColours&)
 {
-    const rle_struct& sprite = glass_bullets[SHAPE][b.colour][b.frame];
+    const TrimmedSprite& sprite = glass_bullets[SHAPE][b.colour][b.frame];
     draw_trans_rle_sprite(at.target, sprite.sprite, at.px - sprite.x, at.py - sprite.y);
 }
 

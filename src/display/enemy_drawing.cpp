@@ -272,7 +272,7 @@ void draw_flower(const Canvas& c, const Enemy& e, int side, FlowerSet set)
 {
     const int count = flower_frame_counts[set];
     const int frame = std::clamp(side == 0 ? flower_frame(e) : count - flower_frame(e), 0, count - 1);
-    const rle_struct& f = flowers[set][frame];
+    const TrimmedSprite& f = flowers[set][frame];
     draw_rle_sprite(c.target, f.sprite, c.x - f.x, c.y - f.y);
 }
 

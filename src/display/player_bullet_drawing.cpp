@@ -15,7 +15,7 @@ namespace {
 constexpr int FIREBALL_SET = 2;
 constexpr int BLAST_SET = 1;
 
-const rle_struct& fireball(int frame)
+const TrimmedSprite& fireball(int frame)
 {
     return explode_rle[FIREBALL_SET][frame];
 }
@@ -75,7 +75,7 @@ void draw_blast(BITMAP* target, int side, int px, int py, int timer)
     const int outer_radius = std::max(2 * radius - 3, 0);
     const int outer_frame = std::min(3 + random_below(3), outer_radius + 1);
     const int lag = side == 0 ? -64 : 64;
-    const rle_struct& outer = explode_rle[BLAST_SET][outer_frame];
+    const TrimmedSprite& outer = explode_rle[BLAST_SET][outer_frame];
     // Six steps of a quarter turn: the last two land on the first two.
     for (int i = 0; i < 6; i++) {
         const int angle = i * 256 + a2;

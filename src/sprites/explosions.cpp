@@ -7,7 +7,7 @@
 
 #include <iterator>
 
-rle_struct explode_rle[EFFECT_COLOUR_SETS][EXPLODE_FRAMES];
+TrimmedSprite explode_rle[EFFECT_COLOUR_SETS][EXPLODE_FRAMES];
 
 namespace {
 
@@ -75,18 +75,18 @@ void draw_blasts(BITMAP* pattern)
             explode_ring(target, work, pattern, 140 * j / 100, shades.g, u, j);
             explode_ring(target, work, pattern, 110 * j / 100 + 2, shades.f, u, j + 3);
             explode_ring(target, work, pattern, j - 1, shades.e, u, j + 2);
-            new_rle_struct(target, "explode_rle", explode_rle[s], j + DRAWN_ENTRY_OFFSET);
+            new_trimmed_sprite(target, "explode_rle", explode_rle[s], j + DRAWN_ENTRY_OFFSET);
             destroy_bitmap(work);
             destroy_bitmap(target);
         }
     }
 }
 
-void cut_sparks(BITMAP* sheet, rle_struct* frames)
+void cut_sparks(BITMAP* sheet, TrimmedSprite* frames)
 {
     for (int i = 0; i < SHEET_FRAMES; i++) {
         const SheetCell& cell = spark_cells[i];
-        extract_rle_struct(sheet, cell.x, cell.y, cell.w, cell.h, "small explodes", frames, i);
+        extract_trimmed_sprite(sheet, cell.x, cell.y, cell.w, cell.h, "small explodes", frames, i);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "sprites/sprite_preparation.h"
 #include "sprites/sprite_sets.h"
 
-rle_struct flowers[FLOWER_SETS][MAX_FLOWER_FRAMES];
+TrimmedSprite flowers[FLOWER_SETS][MAX_FLOWER_FRAMES];
 
 namespace {
 
@@ -111,7 +111,7 @@ void prepare_flowers()
     for (int set = 0; set < FLOWER_SETS; set++) {
         for (int frame = 0; frame < flower_frame_counts[set]; frame++) {
             draw_flower(work, flower_designs[set], frame);
-            extract_rle_struct(work, 0, 0, FRAME_SIZE, FRAME_SIZE, "flower RLE", flowers[set], frame);
+            extract_trimmed_sprite(work, 0, 0, FRAME_SIZE, FRAME_SIZE, "flower RLE", flowers[set], frame);
             clear_to_color(work, 0);
         }
     }

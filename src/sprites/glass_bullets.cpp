@@ -4,7 +4,7 @@
 #include "sprites/sprite_preparation.h"
 #include "sprites/sprite_sets.h"
 
-rle_struct glass_bullets[GLASS_SHAPE_COUNT][EFFECT_COLOUR_SETS][GLASS_DIRECTIONS];
+TrimmedSprite glass_bullets[GLASS_SHAPE_COUNT][EFFECT_COLOUR_SETS][GLASS_DIRECTIONS];
 
 namespace {
 
@@ -85,7 +85,7 @@ void prepare_glass_bullets()
                 clear_to_color(work, 0);
                 shape_drawings[shape](work, DIRECTION_STEP * i, shades);
                 glow_pass(work, shades);
-                new_rle_struct(work, "glass bullet", glass_bullets[shape][set], i);
+                new_trimmed_sprite(work, "glass bullet", glass_bullets[shape][set], i);
             }
         }
     }

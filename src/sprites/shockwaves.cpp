@@ -7,8 +7,8 @@
 
 RLE_SPRITE* shockwaves[EFFECT_COLOUR_SETS][SHOCKWAVE_FRAMES];
 RLE_SPRITE* large_shockwaves[EFFECT_COLOUR_SETS][LARGE_SHOCKWAVE_FRAMES];
-rle_struct thick_shockwaves[EFFECT_COLOUR_SETS][SHOCKWAVE_FRAMES];
-rle_struct large_thick_shockwaves[EFFECT_COLOUR_SETS][LARGE_SHOCKWAVE_FRAMES];
+TrimmedSprite thick_shockwaves[EFFECT_COLOUR_SETS][SHOCKWAVE_FRAMES];
+TrimmedSprite large_thick_shockwaves[EFFECT_COLOUR_SETS][LARGE_SHOCKWAVE_FRAMES];
 
 namespace {
 
@@ -142,7 +142,7 @@ void prepare_thick_shockwaves()
             if (j % 2 == 0)
                 outer++;
             thick_ring(work, outer, inner, thick_shades[s]);
-            new_rle_struct(work, "thick_shockwaves rle", thick_shockwaves[s], j);
+            new_trimmed_sprite(work, "thick_shockwaves rle", thick_shockwaves[s], j);
         }
     }
     destroy_bitmap(work);
@@ -160,7 +160,7 @@ void prepare_large_thick_shockwaves()
             if (j > HOLD_FRAMES)
                 inner += 2;
             thick_ring(work, j + OUTER_BASE, inner, thick_shades[s]);
-            new_rle_struct(work, "large_thick_shockwaves rle", large_thick_shockwaves[s], j);
+            new_trimmed_sprite(work, "large_thick_shockwaves rle", large_thick_shockwaves[s], j);
         }
     }
     destroy_bitmap(work);

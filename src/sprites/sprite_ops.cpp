@@ -101,7 +101,7 @@ RLE_SPRITE* extract_hflip_rle_sprite(BITMAP* sheet, int x, int y, int w, int h, 
     return sprite;
 }
 
-void new_rle_struct(BITMAP* bitmap, const char* /*label*/, rle_struct* destination, int index)
+void new_trimmed_sprite(BITMAP* bitmap, const char* /*label*/, TrimmedSprite* destination, int index)
 {
     int left = -1, top = -1, right = -1, bottom = -1;
     for (int y = 0; y < bitmap->h; y++) {
@@ -117,24 +117,24 @@ void new_rle_struct(BITMAP* bitmap, const char* /*label*/, rle_struct* destinati
             bottom = y;
         }
     }
-    BITMAP* box = new_bitmap(right - left + 1, bottom - top + 1, "new_rle_struct temp bitmap");
+    BITMAP* box = new_bitmap(right - left + 1, bottom - top + 1, "new_trimmed_sprite temp bitmap");
     blit(bitmap, box, left, top, 0, 0, box->w, box->h);
     if (left < 0)
         clear_to_color(box, 0);
 
-    rle_struct& record = index == -1 ? *destination : destination[index];
-    record.sprite = encode_rle_sprite(box, "new_rle_struct");
+    TrimmedSprite& record = index == -1 ? *destination : destination[index];
+    record.sprite = encode_rle_sprite(box, "new_trimmed_sprite");
     record.x = bitmap->w / 2 - left;
     record.y = bitmap->h / 2 - top;
     destroy_bitmap(box);
 }
 
-void extract_rle_struct(BITMAP* sheet, int x, int y, int w, int h, const char* label,
-                        rle_struct* destination, int index)
+void extract_trimmed_sprite(BITMAP* sheet, int x, int y, int w, int h, const char* label,
+                        TrimmedSprite* destination, int index)
 {
-    BITMAP* cell = new_bitmap(w, h, "extract_rle_struct temp bitmap");
+    BITMAP* cell = new_bitmap(w, h, "extract_trimmed_sprite temp bitmap");
     blit(sheet, cell, x, y, 0, 0, w, h);
-    new_rle_struct(cell, label, destination, index);
+    new_trimmed_sprite(cell, label, destination, index);
     destroy_bitmap(cell);
 }
 

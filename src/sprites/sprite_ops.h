@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sprites/rle_struct.h"
+#include "sprites/trimmed_sprite.h"
 
 #include <allegro.h>
 
@@ -26,9 +26,9 @@ RLE_SPRITE* encode_rle_sprite(BITMAP* bitmap, const char* operation);
 
 // Trims `bitmap` to its non-zero pixels into *destination (index -1) or
 // destination[index]. The bitmap is left as it was.
-void new_rle_struct(BITMAP* bitmap, const char* label, rle_struct* destination, int index);
-void extract_rle_struct(BITMAP* sheet, int x, int y, int w, int h, const char* label,
-                        rle_struct* destination, int index);
+void new_trimmed_sprite(BITMAP* bitmap, const char* label, TrimmedSprite* destination, int index);
+void extract_trimmed_sprite(BITMAP* sheet, int x, int y, int w, int h, const char* label,
+                        TrimmedSprite* destination, int index);
 
 // In-place recolourings of a loaded sheet.
 void recolour_17_to_1(BITMAP* bitmap);

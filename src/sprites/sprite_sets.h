@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sprites/flower_frames.h"
-#include "sprites/rle_struct.h"
+#include "sprites/trimmed_sprite.h"
 
 #include <allegro.h>
 
@@ -62,10 +62,10 @@ enum GlassShape {
 
 extern RLE_SPRITE* shockwaves[EFFECT_COLOUR_SETS][SHOCKWAVE_FRAMES];
 extern RLE_SPRITE* large_shockwaves[EFFECT_COLOUR_SETS][LARGE_SHOCKWAVE_FRAMES];
-extern rle_struct thick_shockwaves[EFFECT_COLOUR_SETS][SHOCKWAVE_FRAMES];
-extern rle_struct large_thick_shockwaves[EFFECT_COLOUR_SETS][LARGE_SHOCKWAVE_FRAMES];
-extern rle_struct explode_rle[EFFECT_COLOUR_SETS][EXPLODE_FRAMES];
-extern rle_struct flowers[FLOWER_SETS][MAX_FLOWER_FRAMES];
+extern TrimmedSprite thick_shockwaves[EFFECT_COLOUR_SETS][SHOCKWAVE_FRAMES];
+extern TrimmedSprite large_thick_shockwaves[EFFECT_COLOUR_SETS][LARGE_SHOCKWAVE_FRAMES];
+extern TrimmedSprite explode_rle[EFFECT_COLOUR_SETS][EXPLODE_FRAMES];
+extern TrimmedSprite flowers[FLOWER_SETS][MAX_FLOWER_FRAMES];
 // Frame i points in direction 8i.
-extern rle_struct glass_bullets[GLASS_SHAPE_COUNT][EFFECT_COLOUR_SETS][GLASS_DIRECTIONS];
+extern TrimmedSprite glass_bullets[GLASS_SHAPE_COUNT][EFFECT_COLOUR_SETS][GLASS_DIRECTIONS];
 extern RLE_SPRITE* green_rings[GREEN_RING_COUNT];

@@ -216,7 +216,7 @@ TEST_F(BossDrawing, TheCoreBossesTurretGlowsFadeWithTheirModesLastTicks)
     draw(0);
     BITMAP* unlit = copy_of(0);
     BITMAP* expected = copy_of(0);
-    const rle_struct& frame = explode_rle[2][1];
+    const TrimmedSprite& frame = explode_rle[2][1];
     for (const auto& [gx, gy] : {std::pair{-36, 47}, std::pair{36, 47}, std::pair{-51, -47}, std::pair{51, -47}})
         draw_trans_rle_sprite(expected, frame.sprite, CX + gx - frame.x, CY + gy - frame.x);
     EXPECT_FALSE(same_pixels(unlit, expected));

@@ -44,7 +44,7 @@ TEST_F(DrawnSets, LargeShockwavesDrawNothingAfterFrameTwentyNine)
 // the middle of the 90x90 work square.
 TEST_F(DrawnSets, LastThickShockwaveIsARimCircleOfRadiusFortyOne)
 {
-    const rle_struct& last = thick_shockwaves[0][19];
+    const TrimmedSprite& last = thick_shockwaves[0][19];
     EXPECT_EQ(last.sprite->w, 83);
     EXPECT_EQ(last.x, 41);
     EXPECT_EQ(last.y, 41);
@@ -69,7 +69,7 @@ TEST_F(DrawnSets, ExplosionsEndInABrightCoreOfTheirSet)
 {
     const int cores[EFFECT_COLOUR_SETS] = {33, 33, 17};
     for (int s = 0; s < EFFECT_COLOUR_SETS; s++) {
-        const rle_struct& frame = explode_rle[s][39];
+        const TrimmedSprite& frame = explode_rle[s][39];
         BITMAP* drawn = render_sprite(frame.sprite);
         EXPECT_EQ(getpixel(drawn, frame.x, frame.y), cores[s]) << s;
         destroy_bitmap(drawn);
@@ -102,7 +102,7 @@ TEST_F(DrawnSets, FlowersTurnThroughDistinctFramesAroundTheirCentre)
 {
     for (int set = 0; set < FLOWER_SETS; set++) {
         for (int f = 0; f < flower_frame_counts[set]; f++) {
-            const rle_struct& frame = flowers[set][f];
+            const TrimmedSprite& frame = flowers[set][f];
             // Every flower reaches past its centre disc on all sides.
             EXPECT_GT(frame.x, 9) << set << "/" << f;
             EXPECT_GT(frame.y, 9) << set << "/" << f;
@@ -131,8 +131,8 @@ TEST_F(DrawnSets, GlassTrianglePointsItsDirection)
 {
     // Frame 0 points right and frame 64 left, so the right-pointing one
     // starts nearer its centre.
-    const rle_struct& right = glass_bullets[GLASS_TRIANGLE][0][0];
-    const rle_struct& left = glass_bullets[GLASS_TRIANGLE][0][64];
+    const TrimmedSprite& right = glass_bullets[GLASS_TRIANGLE][0][0];
+    const TrimmedSprite& left = glass_bullets[GLASS_TRIANGLE][0][64];
     EXPECT_LT(right.x, left.x);
     EXPECT_EQ(right.y, left.y);
 }

@@ -197,7 +197,7 @@ TEST_F(EnemyDrawing, EachTypeShowsItsPictureAndHurtsOnlyWithItsGlows)
         if (c.picture == Picture::COLOUR) {
             EXPECT_EQ(getpixel(display[c.side], CX + c.dx, CY + c.dy), c.k);
         } else if (c.picture == Picture::FLOWER) {
-            const rle_struct& f = flowers[c.type - ENEMY_TRIDENT][c.k];
+            const TrimmedSprite& f = flowers[c.type - ENEMY_TRIDENT][c.k];
             EXPECT_EQ(shown_share(c.side, f.sprite, CX - f.x, CY - f.y), 1.0);
         } else {
             EXPECT_GE(shown_share(c.side, sprite_of(c), CX + c.dx, CY + c.dy), c.share);

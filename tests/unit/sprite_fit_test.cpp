@@ -80,7 +80,7 @@ TEST_F(SpriteFit, TheFirstExplosionSparksSitOnTheirCentres)
 {
     for (int s = 0; s < EFFECT_COLOUR_SETS; s++)
         for (int k = 0; k < 5; k++) {
-            const rle_struct& frame = explode_rle[s][k];
+            const TrimmedSprite& frame = explode_rle[s][k];
             EXPECT_EQ(frame.sprite->w, 2 * frame.x + 1) << s << "/" << k;
             EXPECT_EQ(frame.sprite->h, 2 * frame.y + 1) << s << "/" << k;
         }

@@ -83,8 +83,8 @@ TEST(NewRleStruct, TrimsToTheShapeAndKeepsItsCentre)
     for (const TrimCase& c : cases) {
         OwnedBitmap bitmap = blank_bitmap(c.width, c.height);
         c.draw(bitmap.get());
-        rle_struct record;
-        new_rle_struct(bitmap.get(), "test", &record, -1);
+        TrimmedSprite record;
+        new_trimmed_sprite(bitmap.get(), "test", &record, -1);
         EXPECT_EQ(record.sprite->w, c.sprite_w) << c.name;
         EXPECT_EQ(record.sprite->h, c.sprite_h) << c.name;
         EXPECT_EQ(record.x, c.x) << c.name;
@@ -96,8 +96,8 @@ TEST(NewRleStruct, TrimsToTheShapeAndKeepsItsCentre)
 TEST(NewRleStruct, AnEmptyBitmapDrawsNothing)
 {
     OwnedBitmap bitmap = blank_bitmap(9, 7);
-    rle_struct record;
-    new_rle_struct(bitmap.get(), "test", &record, -1);
+    TrimmedSprite record;
+    new_trimmed_sprite(bitmap.get(), "test", &record, -1);
     EXPECT_EQ(opaque_pixels(render(record.sprite).get()), 0);
     destroy_rle_sprite(record.sprite);
 }
@@ -106,8 +106,8 @@ TEST(ExtractRleStruct, FillsTheIndexedEntryOnly)
 {
     OwnedBitmap sheet = blank_bitmap(30, 30);
     rectfill(sheet.get(), 12, 12, 14, 14, 9);
-    rle_struct set[3];
-    extract_rle_struct(sheet.get(), 10, 10, 6, 6, "test", set, 1);
+    TrimmedSprite set[3];
+    extract_trimmed_sprite(sheet.get(), 10, 10, 6, 6, "test", set, 1);
     EXPECT_EQ(set[0].sprite, nullptr);
     EXPECT_EQ(set[2].sprite, nullptr);
     ASSERT_NE(set[1].sprite, nullptr);

@@ -33,7 +33,7 @@ void add_sprites(ContactLayout& layout, const char* heading, RLE_SPRITE* const (
 }
 
 template <int N>
-void add_structs(ContactLayout& layout, const char* heading, const rle_struct (&records)[N], int count = N)
+void add_structs(ContactLayout& layout, const char* heading, const TrimmedSprite (&records)[N], int count = N)
 {
     start_section(layout, heading);
     for (int i = 0; i < count; i++)
