@@ -9,6 +9,7 @@
 #include "enemies/capsule_drop.h"
 #include "enemies/enemies.h"
 #include "projectiles/player_bullet_rows.h"
+#include "projectiles/player_bullets.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projectiles/player_bullets.h"
+#include "projectiles/player_bullet.h"
 
 // What every part of the game knows of a shot type, one row per type number;
 // what the ship's shots do in flight and how they look are rows of their
