@@ -4,11 +4,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <algorithm>
 #include <optional>
 
@@ -162,4 +164,19 @@ ChildRun run_child(const std::string& program, const std::vector<std::string>& a
     run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.cpu_seconds = seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
     return run;
+}
+
+bool tied_to_server()
+{
+    return prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() != 1;
+}
+
+std::string standard_input(size_t most)
+{
+    std::string bytes;
+    char chunk[65536];
+    size_t got = 0;
+    while (bytes.size() <= most && (got = std::fread(chunk, 1, sizeof chunk, stdin)) > 0)
+        bytes.append(chunk, got);
+    return bytes;
 }

@@ -38,3 +38,11 @@ struct ChildWait {
 // streams reach it, and it runs under `limits` from before it reads a byte.
 ChildRun run_child(const std::string& program, const std::vector<std::string>& arguments, std::string_view input,
                    ChildWait wait, ChildLimits limits = {});
+
+// In the child, first: it outlives no server, and one that lost its server
+// while starting finds itself adopted and goes.
+bool tied_to_server();
+
+// In the child: its standard input to the end, or a byte past `most` once
+// it has more.
+std::string standard_input(size_t most);

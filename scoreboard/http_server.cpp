@@ -46,6 +46,8 @@ constexpr auto LINGER_TIME = std::chrono::seconds(2);
 constexpr size_t LINGER_BYTES = 4 << 20;
 constexpr size_t LINGER_READ_BYTES = 64 << 10;
 constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+// What a file's body is read and written in at a time.
+constexpr size_t FILE_PIECE_BYTES = 64 << 10;
 
 std::string_view plain(beast::string_view text)
 {
@@ -58,6 +60,54 @@ std::string lower_case(beast::string_view text)
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     return lower;
 }
+
+// An answer's body: its text, or a part of a file read a piece at a time as
+// the connection takes it.
+struct AnswerBody {
+    struct value_type {
+        std::string text;
+        FilePart file;
+    };
+
+    static uint64_t size(const value_type& body) { return body.file.file ? body.file.length : body.text.size(); }
+
+    class writer {
+    public:
+        using const_buffers_type = asio::const_buffer;
+
+        template <bool is_request, class Fields>
+        writer(const http::header<is_request, Fields>&, const value_type& body) : body_(body)
+        {
+        }
+
+        void init(beast::error_code& error) { error = {}; }
+
+        boost::optional<std::pair<const_buffers_type, bool>> get(beast::error_code& error)
+        {
+            error = {};
+            if (!body_.file.file)
+                return {{const_buffers_type(body_.text.data(), body_.text.size()), false}};
+            const FilePart& part = body_.file;
+            if (!piece_)
+                piece_ = std::make_unique<char[]>(FILE_PIECE_BYTES);
+            const uint64_t left = part.length - sent_;
+            const ssize_t got =
+                part.file->read_at(part.offset + sent_, piece_.get(), static_cast<size_t>(std::min<uint64_t>(left, FILE_PIECE_BYTES)));
+            // A file cut short under the answer ends the connection.
+            if (got <= 0) {
+                error = boost::system::errc::make_error_code(boost::system::errc::io_error);
+                return boost::none;
+            }
+            sent_ += static_cast<uint64_t>(got);
+            return {{const_buffers_type(piece_.get(), static_cast<size_t>(got)), sent_ < part.length}};
+        }
+
+    private:
+        const value_type& body_;
+        std::unique_ptr<char[]> piece_;
+        uint64_t sent_ = 0;
+    };
+};
 
 // Where a connection is, for the caps: only one waiting for a request
 // (before its head is whole) may be closed to make room for another.
@@ -256,20 +306,36 @@ private:
             response_->set(http::field::content_type, answer.content_type);
         for (const auto& [name, value] : answer.fields)
             response_->set(name, value);
-        response_->body() = std::move(answer.body);
+        response_->body().text = std::move(answer.body);
+        response_->body().file = std::move(answer.file_part);
         response_->keep_alive(may_keep && keep_alive_);
         response_->prepare_payload();
+        serializer_.emplace(*response_);
+        write_piece(may_keep);
+    }
+
+    // The deadline is renewed with every piece the client takes.
+    void write_piece(bool may_keep)
+    {
         stream_.expires_after(server_.limits.answer_time);
-        http::async_write(stream_, *response_, [self = shared_from_this(), may_keep](beast::error_code error, size_t) {
-            self->server_.owed--;
-            const bool keep = !error && self->response_->keep_alive();
-            self->response_.reset();
-            if (keep)
-                return self->wait_for_request();
-            if (error || may_keep)
-                return self->end();
-            self->linger();
+        http::async_write_some(stream_, *serializer_, [self = shared_from_this(), may_keep](beast::error_code error, size_t) {
+            if (!error && !self->serializer_->is_done())
+                return self->write_piece(may_keep);
+            self->written(error, may_keep);
         });
+    }
+
+    void written(beast::error_code error, bool may_keep)
+    {
+        server_.owed--;
+        const bool keep = !error && response_->keep_alive();
+        serializer_.reset();
+        response_.reset();
+        if (keep)
+            return wait_for_request();
+        if (error || may_keep)
+            return end();
+        linger();
     }
 
     void linger()
@@ -307,7 +373,8 @@ private:
     const std::string address_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
-    std::optional<http::response<http::string_body>> response_;
+    std::optional<http::response<AnswerBody>> response_;
+    std::optional<http::response_serializer<AnswerBody>> serializer_;
     bool keep_alive_ = false;
     size_t lingered_ = 0;
     Stage stage_ = Stage::WAITING;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "read_only_file.h"
+
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -21,7 +23,8 @@ struct HttpLimits {
     std::chrono::milliseconds request_time{20000};
     // Waiting for a request's first byte, on a new connection or a kept one.
     std::chrono::milliseconds idle_time{5000};
-    // Writing one answer.
+    // Writing an answer, from one piece the client takes to the next: a
+    // video goes on as long as its client keeps reading.
     std::chrono::milliseconds answer_time{20000};
     int connections = 1024;
     int connections_per_address = 32;
@@ -43,11 +46,23 @@ struct HttpRequest {
     std::string field(const std::string& lower_case_name) const;
 };
 
+// A body sent from a file, a piece at a time as the client takes it: no
+// answer holds a whole video in memory.
+struct FilePart {
+    std::shared_ptr<const ReadOnlyFile> file;
+    uint64_t offset = 0;
+    uint64_t length = 0;
+};
+
 struct HttpAnswer {
     int status = 200;
     std::string content_type;
     std::string body;
     std::vector<std::pair<std::string, std::string>> fields;
+    // Sent in place of `body` when it names a file.
+    FilePart file_part{};
+
+    uint64_t body_bytes() const { return file_part.file ? file_part.length : body.size(); }
 };
 
 // Takes an answer once, from any thread.

@@ -11,8 +11,11 @@
 #include "server_limits.h"
 #include "server_options.h"
 #include "store_backup.h"
+#include "render_child.h"
 #include "verifier.h"
 #include "verifier_pool.h"
+#include "video_cache.h"
+#include "video_renderer.h"
 
 #include <sys/resource.h>
 
@@ -34,13 +37,15 @@ constexpr auto ANSWERS_GRACE = std::chrono::seconds(2);
 // Refusals remembered, and for how long.
 constexpr size_t REMEMBERED_REFUSALS = 10000;
 constexpr auto REFUSALS_KEPT_FOR = std::chrono::hours(1);
-// The memory one verifier may map: a whole game takes a small share. The
-// address sanitizer maps terabytes of shadow, so its builds set none.
+// The memory one verifier or renderer may map: a whole game, or its video
+// at 1x, takes a small share. The address sanitizer maps terabytes of
+// shadow, so its builds set none.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr uint64_t VERIFIER_ADDRESS_SPACE = 0;
+constexpr uint64_t CHILD_ADDRESS_SPACE = 0;
 #else
-constexpr uint64_t VERIFIER_ADDRESS_SPACE = uint64_t{2} << 30;
+constexpr uint64_t CHILD_ADDRESS_SPACE = uint64_t{2} << 30;
 #endif
+constexpr int MEBIBYTE_SHIFT = 20;
 
 // Every connection is a descriptor: take all the system allows.
 void raise_descriptor_limit()
@@ -65,12 +70,15 @@ HttpLimits http_limits(const ServerOptions& options)
 // waiting refused, those playing given a grace, the answers sent. They are
 // taken by a thread of their own, which no handler restricts in what it
 // may call.
-std::thread stop_on_signals(HttpServer& server, VerifierPool& verifiers, const sigset_t& signals)
+// A video being made is no one's answer: it is killed at once.
+std::thread stop_on_signals(HttpServer& server, VerifierPool& verifiers, VideoRenderer* videos, const sigset_t& signals)
 {
-    return std::thread([&server, &verifiers, signals] {
+    return std::thread([&server, &verifiers, videos, signals] {
         int signal_number = 0;
         sigwait(&signals, &signal_number);
         server.stop_accepting();
+        if (videos)
+            videos->stop();
         verifiers.stop(STOP_GRACE);
         server.drain(ANSWERS_GRACE);
         server.stop();
@@ -100,6 +108,8 @@ int main(int argc, char** argv)
     const ServerCommandLine command_line = parse_server_options(argc, argv);
     if (command_line.verifier)
         return run_verifier();
+    if (command_line.render_to)
+        return run_renderer(command_line.render_to);
     if (!command_line.options)
         return command_line.exit_status;
     const ServerOptions& options = *command_line.options;
@@ -123,14 +133,29 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vt_scoreboard: %s\n", e.what());
         return 1;
     }
+    const std::string own_program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::unique_ptr<VideoCache> video_cache;
+    std::unique_ptr<VideoRenderer> videos;
+    if (const std::optional<std::string> folder = video_folder(options)) {
+        try {
+            video_cache = std::make_unique<VideoCache>(*folder, uint64_t(options.video_cache_mb) << MEBIBYTE_SHIFT);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "vt_scoreboard: %s\n", e.what());
+            return 1;
+        }
+        videos = std::make_unique<VideoRenderer>(
+            RendererSettings{own_program, options.video_queue, std::chrono::seconds(options.video_seconds),
+                             CHILD_ADDRESS_SPACE},
+            *video_cache);
+    }
     const auto verify_limit = std::chrono::seconds(options.verify_seconds);
-    VerifierPool verifiers({std::filesystem::read_symlink("/proc/self/exe").string(), options.workers, options.queue,
+    VerifierPool verifiers({own_program, options.workers, options.queue,
                             verify_limit,
-                            {static_cast<uint64_t>(options.verify_seconds), VERIFIER_ADDRESS_SPACE}});
+                            {static_cast<uint64_t>(options.verify_seconds), CHILD_ADDRESS_SPACE}});
     AddressBuckets requests(options.requests_per_minute, std::chrono::minutes(1));
     AddressBuckets verification(options.verify_cpu_seconds_per_hour, std::chrono::hours(1));
     RefusalMemory refusals(REMEMBERED_REFUSALS, REFUSALS_KEPT_FOR);
-    ScoreService service{*store, verifiers, requests, verification, refusals, options.trusted_proxies};
+    ScoreService service{*store, verifiers, requests, verification, refusals, options.trusted_proxies, videos.get()};
 
     HttpServer server(
         http_limits(options),
@@ -148,7 +173,7 @@ int main(int argc, char** argv)
                      problem.c_str());
         return 1;
     }
-    std::thread stopper = stop_on_signals(server, verifiers, stop_signals);
+    std::thread stopper = stop_on_signals(server, verifiers, videos.get(), stop_signals);
     std::printf("vt_scoreboard: serving http://%s:%d/\n", options.host.c_str(), *port);
     std::fflush(stdout);
     server.run();

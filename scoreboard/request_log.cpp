@@ -50,6 +50,14 @@ std::string verification_line(const std::string& client, int refused_status, dou
     return utc_time(when) + " " + client + " verification " + figures;
 }
 
+std::string video_line(int64_t id, bool made, double cpu_seconds, std::time_t when)
+{
+    char figures[96];
+    std::snprintf(figures, sizeof figures, " video %lld %s cpu %.3f", static_cast<long long>(id), made ? "made" : "failed",
+                  cpu_seconds);
+    return utc_time(when) + figures;
+}
+
 void write_log_line(const std::string& line)
 {
     const std::lock_guard lock(log_mutex);

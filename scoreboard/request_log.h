@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 
@@ -20,6 +21,9 @@ std::string request_line(const RequestRecord& record, std::time_t when);
 // One line per verification played: whether the game kept to its course,
 // else the status it was refused with, and the processor time it took.
 std::string verification_line(const std::string& client, int refused_status, double cpu_seconds, std::time_t when);
+
+// One line per video made or failed, with the processor time it took.
+std::string video_line(int64_t id, bool made, double cpu_seconds, std::time_t when);
 
 // Writes a whole line at once, so lines from several threads never mix.
 void write_log_line(const std::string& line);

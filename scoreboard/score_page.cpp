@@ -1,7 +1,9 @@
 #include "score_page.h"
 
 #include "pixel_heading.h"
+#include "server_limits.h"
 #include "text_escape.h"
+#include "video_cache.h"
 
 #include "online/score_protocol.h"
 
@@ -38,12 +40,62 @@ th.name, td.name { width: 100%; }
 th { font-weight: normal; color: rgb(170,170,170); }
 td.number, th.number { text-align: right; }
 a { color: rgb(231,231,231); }
+a.watch { margin-left: 0.6rem; }
+tr.player td { padding: 0.4rem 0; text-align: center; }
+tr.player video { display: block; width: 100%; image-rendering: pixelated; background: #000; }
 footer { margin-top: 2rem; font-size: 0.85rem; color: rgb(154,154,154); }
 @media (max-width: 30rem) {
   body { font-size: 0.875rem; padding: 0.25rem; }
   th, td { padding: 0.3rem 0.2rem; }
   .wide { display: none; }
+  a.watch { margin-left: 0.3rem; }
 }
+)";
+
+// WATCH asks for the video with a range of one byte, so that a video made
+// already is not fetched whole by the question: 202 while it is made, with
+// Retry-After, for a bounded number of tries. A second click puts the
+// player away.
+const char* const watch_script = R"(
+const MOST_TRIES = 200;
+const FIRST_WAIT_SECONDS = 3;
+function watch(link) {
+  const row = link.closest('tr');
+  const next = row.nextElementSibling;
+  if (next && next.classList.contains('player')) { next.remove(); return; }
+  const player = document.createElement('tr');
+  player.className = 'player';
+  const cell = player.insertCell();
+  cell.colSpan = row.cells.length;
+  row.after(player);
+  const say = text => { cell.textContent = text; };
+  let tries = 0;
+  const ask = () => fetch(link.href, {headers: {Range: 'bytes=0-0'}, cache: 'no-store'}).then(answer => {
+    if (!player.isConnected) return;
+    if ((answer.status == 202 || answer.status == 503) && ++tries < MOST_TRIES) {
+      say(answer.status == 202 ? 'RENDERING' : 'THE SERVER IS BUSY, WAITING');
+      const wait = parseInt(answer.headers.get('Retry-After')) || FIRST_WAIT_SECONDS;
+      setTimeout(ask, wait * 1000);
+      return;
+    }
+    if (answer.ok) {
+      const video = document.createElement('video');
+      video.controls = true;
+      video.src = link.href;
+      cell.replaceChildren(video);
+      return;
+    }
+    return answer.json().then(refusal => say('NO VIDEO: ' + refusal.error), () => say('NO VIDEO'));
+  }, () => say('COULD NOT REACH THE SERVER'));
+  say('RENDERING');
+  ask();
+}
+document.addEventListener('click', event => {
+  const link = event.target.closest('a.watch');
+  if (!link) return;
+  event.preventDefault();
+  watch(link);
+});
 )";
 
 std::string table_style()
@@ -55,7 +107,7 @@ std::string table_style()
     return style;
 }
 
-std::string table_rows(const std::vector<TableRow>& rows)
+std::string table_rows(const std::vector<TableRow>& rows, bool videos)
 {
     if (rows.empty())
         return "<tr><td colspan=\"7\">NO GAMES YET</td></tr>\n";
@@ -66,12 +118,16 @@ std::string table_rows(const std::vector<TableRow>& rows)
                 "</td><td class=\"number\">" + std::to_string(row.score) + "</td><td class=\"number wide\">" +
                 std::to_string(row.stage_reached) + "</td><td class=\"wide\">" + (row.ending == "won" ? "YES" : "NO") +
                 "</td><td class=\"wide\">" + table_date(row.entered_at) + "</td><td><a href=\"" + html_escaped(replay) +
-                "\" download>REPLAY</a></td></tr>\n";
+                "\" download>REPLAY</a>" +
+                (videos && row.rank <= VIDEO_RANKS
+                     ? "<a class=\"watch\" href=\"" + html_escaped(video_path(row.id)) + "\">WATCH</a>"
+                     : "") +
+                "</td></tr>\n";
     }
     return html;
 }
 
-std::string table_section(int difficulty, const std::vector<TableRow>& rows)
+std::string table_section(int difficulty, const std::vector<TableRow>& rows, bool videos)
 {
     const TableLook& look = table_looks[difficulty];
     return std::string("<section class=\"") + look.css_class + "\">\n<h2>" +
@@ -79,7 +135,7 @@ std::string table_section(int difficulty, const std::vector<TableRow>& rows)
            "<th class=\"number\">RANK</th><th class=\"name\">NAME</th><th class=\"number\">SCORE</th>" +
            "<th class=\"number wide\">STAGE</th><th class=\"wide\">WON</th><th class=\"wide\">DATE</th>" +
            "<th>GAME</th></tr></thead>\n<tbody>\n" +
-           table_rows(rows) + "</tbody>\n</table>\n</section>\n";
+           table_rows(rows, videos) + "</tbody>\n</table>\n</section>\n";
 }
 
 } // namespace
@@ -94,7 +150,7 @@ std::string table_date(int64_t seconds_since_1970)
     return text;
 }
 
-std::string score_page(const ScoreTables& tables, const std::string& version)
+std::string score_page(const ScoreTables& tables, const std::string& version, bool videos)
 {
     std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -103,10 +159,14 @@ std::string score_page(const ScoreTables& tables, const std::string& version)
                        pixel_heading("VORANTINE", "title") + pixel_heading("TANDELMORIX", "title") + "<br>\n" +
                        pixel_heading("VERIFIED HIGH SCORES", "subtitle") + "\n</header>\n<main>\n";
     for (int difficulty = 0; difficulty < DIFFICULTY_COUNT; difficulty++)
-        html += table_section(difficulty, tables[difficulty]);
+        html += table_section(difficulty, tables[difficulty], videos);
     html += "</main>\n<footer>\n<p>Every game on these tables was played again from its replay by the server, "
             "with the game's own code, before its score counted. Download a replay and watch it with "
-            "<code>vorantine --replay FILE</code>.</p>\n<p>Game version " +
-            html_escaped(version) + "</p>\n</footer>\n</body>\n</html>\n";
+            "<code>vorantine --replay FILE</code>" +
+            (videos ? std::string(", or watch one of the top ") + std::to_string(VIDEO_RANKS) +
+                          " of a table here, made into a video when first asked for"
+                    : "") +
+            ".</p>\n<p>Game version " + html_escaped(version) + "</p>\n</footer>\n" +
+            (videos ? std::string("<script>") + watch_script + "</script>\n" : "") + "</body>\n</html>\n";
     return html;
 }

@@ -7,6 +7,7 @@
 #include "score_page.h"
 #include "submission.h"
 #include "text_escape.h"
+#include "video_route.h"
 
 #include "json_object.h"
 
@@ -242,6 +243,17 @@ HttpAnswer metrics(ScoreService& service)
         gauges.games[difficulty] = 0;
     for (const auto& [difficulty, count] : service.store.games_per_difficulty())
         gauges.games[difficulty] = count;
+    if (service.videos) {
+        const VideoRenderer::Figures videos = service.videos->figures();
+        const VideoCache::Figures kept = service.videos->cache().figures();
+        gauges.videos_made = videos.made;
+        gauges.videos_failed = videos.failed;
+        gauges.video_cpu_seconds = videos.cpu_seconds;
+        gauges.videos_waiting = videos.waiting;
+        gauges.video_making = videos.making;
+        gauges.video_cache_bytes = kept.bytes;
+        gauges.video_cache_files = kept.files;
+    }
     return {200, METRICS_CONTENT_TYPE, service.metrics.text(gauges), {{VERSION_HEADER, game_version}}};
 }
 
@@ -250,7 +262,7 @@ HttpAnswer send_page(ScoreService& service)
     ScoreTables tables;
     for (int difficulty = 0; difficulty < DIFFICULTY_COUNT; difficulty++)
         tables[difficulty] = service.store.top(difficulty, PAGE_TABLE_ROWS);
-    return {200, HTML_TYPE, score_page(tables, game_version), {{VERSION_HEADER, game_version}}};
+    return {200, HTML_TYPE, score_page(tables, game_version, service.videos != nullptr), {{VERSION_HEADER, game_version}}};
 }
 
 // Every request but a submission is answered at once.
@@ -269,6 +281,8 @@ HttpAnswer answer_at_once(ScoreService& service, const HttpRequest& request)
         return metrics(service);
     if (const std::optional<int64_t> id = replay_id(request.path); get && id)
         return send_replay(service, *id);
+    if (const std::optional<int64_t> id = video_id(request.path); get && id)
+        return send_video(service, *id, request);
     return refusal_answer({STATUS_NOT_FOUND, "there is nothing here"});
 }
 
@@ -284,7 +298,7 @@ AnswerTaker logged(ScoreService& service, const HttpRequest& request, const std:
         if (given.status == STATUS_TOO_MANY_REQUESTS)
             service.metrics.count_rate_limited();
         record.status = given.status;
-        record.bytes = given.body.size();
+        record.bytes = given.body_bytes();
         record.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         write_log_line(request_line(record, std::time(nullptr)));
         answer(std::move(given));

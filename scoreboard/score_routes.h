@@ -7,12 +7,13 @@
 #include "score_store.h"
 #include "service_metrics.h"
 #include "verifier_pool.h"
+#include "video_renderer.h"
 
 #include <string>
 #include <vector>
 
 // What the routes share: the store, the verifiers, what each address may
-// spend, and the refusals remembered.
+// spend, the refusals remembered, and the videos.
 struct ScoreService {
     ScoreStore& store;
     VerifierPool& verifiers;
@@ -24,6 +25,8 @@ struct ScoreService {
     // The proxies whose X-Forwarded-For names the client, as
     // normal_address() writes them.
     std::vector<std::string> trusted_proxies{};
+    // The page's videos; none when the server makes none.
+    VideoRenderer* videos = nullptr;
     ServiceMetrics metrics{};
 };
 

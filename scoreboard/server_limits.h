@@ -18,3 +18,6 @@ constexpr int DEFAULT_SCORE_LIMIT = 10;
 constexpr int MAX_SCORE_LIMIT = 100;
 // The rows each table of the page shows.
 constexpr int PAGE_TABLE_ROWS = 20;
+// The ranks of each table whose games have videos: only these are ever
+// made, so no client can have the whole store made.
+constexpr int VIDEO_RANKS = 10;

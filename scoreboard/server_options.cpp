@@ -1,6 +1,7 @@
 #include "server_options.h"
 
 #include "client_address.h"
+#include "database.h"
 
 #include "game/command_line.h"
 
@@ -20,12 +21,19 @@ constexpr int MOST_REQUESTS_PER_MINUTE = 1000000;
 constexpr int MOST_CPU_SECONDS_PER_HOUR = 1000000;
 constexpr int MOST_CONNECTIONS = 100000;
 constexpr int HIGHEST_PORT = 65535;
+// A tebibyte of videos, a thousand waiting, and a game of three hours made
+// at a fraction of real time.
+constexpr int MOST_VIDEO_CACHE_MB = 1 << 20;
+constexpr int MOST_VIDEOS_QUEUED = 1000;
+constexpr int MOST_VIDEO_SECONDS = 4 * 3600;
+constexpr const char* VIDEO_FOLDER_ENDING = "-videos";
 
 const char* const usage =
     "usage: vt_scoreboard [--listen HOST:PORT] [--database FILE | --database postgresql://...]\n"
     "                     [--workers N] [--queue N] [--verify-seconds N] [--requests-per-minute N]\n"
     "                     [--verify-cpu-seconds-per-hour N] [--connections N] [--connections-per-address N]\n"
-    "                     [--trusted-proxy ADDRESS]...\n"
+    "                     [--trusted-proxy ADDRESS]... [--video-folder DIR] [--video-cache-mb N]\n"
+    "                     [--video-queue N] [--video-seconds N]\n"
     "       vt_scoreboard --database FILE --backup COPY\n"
     "       vt_scoreboard --help | --version\n"
     "Serves a table of verified high scores: every game submitted is played\n"
@@ -44,6 +52,14 @@ const char* const usage =
     "  --connections-per-address  open at once from one address (default 32)\n"
     "  --trusted-proxy      a proxy whose X-Forwarded-For names the client (its last\n"
     "                       hop); may be given again for more\n"
+    "  --video-folder       where the page's videos are kept (default: beside a SQLite\n"
+    "                       store, its name and -videos; with PostgreSQL, no videos\n"
+    "                       without it)\n"
+    "  --video-cache-mb     the most the kept videos may take together, the oldest\n"
+    "                       removed first (default 2048; 0: no videos)\n"
+    "  --video-queue        videos waiting or being made before more are refused\n"
+    "                       with 503 (default 4)\n"
+    "  --video-seconds      wall and processor time one video may take (default 1800)\n"
     "  --backup             copies the SQLite store, even while a server writes it,\n"
     "                       into the new file COPY and stops\n";
 
@@ -58,6 +74,10 @@ enum Option {
     CONNECTIONS,
     CONNECTIONS_PER_ADDRESS,
     TRUSTED_PROXY,
+    VIDEO_FOLDER,
+    VIDEO_CACHE_MB,
+    VIDEO_QUEUE,
+    VIDEO_SECONDS,
     BACKUP,
 };
 
@@ -77,6 +97,9 @@ const WholeNumberOption whole_number_options[] = {
     {CPU_SECONDS_PER_HOUR, &ServerOptions::verify_cpu_seconds_per_hour, 1, MOST_CPU_SECONDS_PER_HOUR},
     {CONNECTIONS, &ServerOptions::connections, 1, MOST_CONNECTIONS},
     {CONNECTIONS_PER_ADDRESS, &ServerOptions::connections_per_address, 1, MOST_CONNECTIONS},
+    {VIDEO_CACHE_MB, &ServerOptions::video_cache_mb, 0, MOST_VIDEO_CACHE_MB},
+    {VIDEO_QUEUE, &ServerOptions::video_queue, 1, MOST_VIDEOS_QUEUED},
+    {VIDEO_SECONDS, &ServerOptions::video_seconds, 1, MOST_VIDEO_SECONDS},
 };
 
 const WholeNumberOption* whole_number_option(int option)
@@ -102,6 +125,8 @@ ServerCommandLine parse_server_options(int argc, char** argv)
 {
     if (argc == 2 && std::strcmp(argv[1], VERIFIER_ARGUMENT) == 0)
         return {std::nullopt, EXIT_SUCCESS, true};
+    if (argc == 3 && std::strcmp(argv[1], RENDERER_ARGUMENT) == 0)
+        return {std::nullopt, EXIT_SUCCESS, false, argv[2]};
     static const option long_options[] = {
         {"listen", required_argument, nullptr, LISTEN},
         {"database", required_argument, nullptr, DATABASE},
@@ -113,6 +138,10 @@ ServerCommandLine parse_server_options(int argc, char** argv)
         {"connections", required_argument, nullptr, CONNECTIONS},
         {"connections-per-address", required_argument, nullptr, CONNECTIONS_PER_ADDRESS},
         {"trusted-proxy", required_argument, nullptr, TRUSTED_PROXY},
+        {"video-folder", required_argument, nullptr, VIDEO_FOLDER},
+        {"video-cache-mb", required_argument, nullptr, VIDEO_CACHE_MB},
+        {"video-queue", required_argument, nullptr, VIDEO_QUEUE},
+        {"video-seconds", required_argument, nullptr, VIDEO_SECONDS},
         {"backup", required_argument, nullptr, BACKUP},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'v'},
@@ -144,6 +173,11 @@ ServerCommandLine parse_server_options(int argc, char** argv)
             else
                 wanted = "an IPv4 or IPv6 address";
             break;
+        case VIDEO_FOLDER:
+            options.video_folder = optarg;
+            if (options.video_folder.empty())
+                wanted = "a folder to keep the videos in";
+            break;
         case BACKUP:
             options.backup_to = optarg;
             if (options.backup_to.empty())
@@ -168,4 +202,15 @@ ServerCommandLine parse_server_options(int argc, char** argv)
     if (optind < argc)
         return refuse(std::string("unexpected argument '") + argv[optind] + "'");
     return {options, EXIT_SUCCESS};
+}
+
+std::optional<std::string> video_folder(const ServerOptions& options)
+{
+    if (options.video_cache_mb == 0)
+        return std::nullopt;
+    if (!options.video_folder.empty())
+        return options.video_folder;
+    if (names_postgresql(options.database))
+        return std::nullopt;
+    return options.database + VIDEO_FOLDER_ENDING;
 }

@@ -28,6 +28,16 @@ struct ServerOptions {
     int connections_per_address = 32;
     // The proxies in front whose X-Forwarded-For is believed.
     std::vector<std::string> trusted_proxies;
+    // Where the page's videos are kept; empty: beside a SQLite store (its
+    // file's name and "-videos"), and none for PostgreSQL.
+    std::string video_folder;
+    // The most the kept videos may take together, in MiB; 0: no videos.
+    int video_cache_mb = 2048;
+    // Videos waiting or being made; more are refused.
+    int video_queue = 4;
+    // Wall and processor time one video may take before its child is
+    // killed: a whole game takes about a fifth of its own length.
+    int video_seconds = 1800;
     // Set: copy the SQLite store into this new file and stop, without
     // serving.
     std::string backup_to;
@@ -39,10 +49,20 @@ struct ServerCommandLine {
     int exit_status = 0;
     // The hidden mode the server starts its own verifiers in.
     bool verifier = false;
+    // Set: the hidden mode the server starts its renderer in, and the file
+    // the video goes to.
+    const char* render_to = nullptr;
 };
 
 // The argument that starts a verifier: only the server passes it, and it
 // takes nothing else, so nothing a client sends reaches a command line.
 constexpr const char* VERIFIER_ARGUMENT = "--verify-replay-from-stdin";
+
+// Likewise the argument that starts a renderer, with the path of the video
+// the server chose after it.
+constexpr const char* RENDERER_ARGUMENT = "--render-video-from-stdin";
+
+// Where the videos are kept, or nothing when the server makes none.
+std::optional<std::string> video_folder(const ServerOptions& options);
 
 ServerCommandLine parse_server_options(int argc, char** argv);

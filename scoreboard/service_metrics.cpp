@@ -71,5 +71,19 @@ std::string ServiceMetrics::text(const Gauges& gauges)
     text += sample("refusals_remembered", "", static_cast<double>(gauges.refusals_remembered));
     text += heading("rate_limited_total", "counter", "Requests refused for their address's allowance.");
     text += sample("rate_limited_total", "", static_cast<double>(rate_limited_.load()));
+
+    text += heading("videos_total", "counter", "Videos of the page's games made, by outcome.");
+    text += sample("videos_total", "outcome=\"made\"", static_cast<double>(gauges.videos_made));
+    text += sample("videos_total", "outcome=\"failed\"", static_cast<double>(gauges.videos_failed));
+    text += heading("video_cpu_seconds_total", "counter", "Processor time of the videos made or failed.");
+    text += sample("video_cpu_seconds_total", "", gauges.video_cpu_seconds);
+    text += heading("video_queue_depth", "gauge", "Videos waiting for the renderer.");
+    text += sample("video_queue_depth", "", gauges.videos_waiting);
+    text += heading("video_rendering", "gauge", "1 while the renderer makes a video.");
+    text += sample("video_rendering", "", gauges.video_making ? 1 : 0);
+    text += heading("video_cache_bytes", "gauge", "Bytes of the videos kept.");
+    text += sample("video_cache_bytes", "", static_cast<double>(gauges.video_cache_bytes));
+    text += heading("video_cache_files", "gauge", "Videos kept.");
+    text += sample("video_cache_files", "", static_cast<double>(gauges.video_cache_files));
     return text;
 }

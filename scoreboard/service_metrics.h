@@ -2,14 +2,16 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
 
 // What the server has done since it started, for an operator's scraper:
 // submissions by the status they were answered with, the processor time of
-// each verification as a histogram, and the requests turned away for their
-// address's allowance.
+// each verification as a histogram, the requests turned away for their
+// address's allowance, and the page's videos.
 class ServiceMetrics {
 public:
     void count_submission(int status);
@@ -24,6 +26,15 @@ public:
         size_t refusals_remembered = 0;
         // Games stored, by difficulty.
         std::map<int, int64_t> games;
+        // The page's videos: made and failed since the start, with the
+        // processor time they took; waiting and being made; and kept.
+        uint64_t videos_made = 0;
+        uint64_t videos_failed = 0;
+        double video_cpu_seconds = 0;
+        int videos_waiting = 0;
+        bool video_making = false;
+        uint64_t video_cache_bytes = 0;
+        size_t video_cache_files = 0;
     };
     // The Prometheus text format, version 0.0.4.
     std::string text(const Gauges& gauges);

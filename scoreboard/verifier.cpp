@@ -1,5 +1,6 @@
 #include "verifier.h"
 
+#include "child_process.h"
 #include "server_limits.h"
 #include "submission.h"
 
@@ -15,12 +16,9 @@
 
 #include <allegro.h>
 #include <openssl/evp.h>
-#include <sys/prctl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -45,13 +43,6 @@ bool prepare_headless_game()
     prepare_graphics_headless();
     read_key_bindings();
     return true;
-}
-
-// A verifier outlives no server: one that lost its server while starting
-// finds itself adopted and goes.
-bool tied_to_server()
-{
-    return prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() != 1;
 }
 
 // SHA-256 over the state checksums in order, as lower-case hex.
@@ -98,11 +89,7 @@ int run_verifier()
 {
     if (!tied_to_server())
         return 1;
-    std::string bytes;
-    char chunk[65536];
-    size_t got = 0;
-    while (bytes.size() <= MAX_SUBMISSION_BYTES && (got = std::fread(chunk, 1, sizeof chunk, stdin)) > 0)
-        bytes.append(chunk, got);
+    const std::string bytes = standard_input(MAX_SUBMISSION_BYTES);
     if (bytes.size() > MAX_SUBMISSION_BYTES)
         return answer_refused({STATUS_TOO_LARGE, "the replay is larger than the server takes"});
     if (!prepare_headless_game())

@@ -152,3 +152,11 @@ std::string simulator_replay(int seed, int ticks, const std::vector<std::string>
     }
     return read_file(path);
 }
+
+std::set<std::string> files_in(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}

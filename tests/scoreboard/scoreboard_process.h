@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,3 +44,6 @@ constexpr int WHOLE_GAME_TICKS = 40000;
 // A folder of the test program's own in the scratch folder (TMPDIR), made on
 // first use and removed when the program ends.
 std::string scratch_folder();
+
+// The names in a folder.
+std::set<std::string> files_in(const std::string& folder);
