@@ -171,6 +171,9 @@ else
         || fail "the packaged server is not healthy"
     curl -s "http://127.0.0.1:$port/metrics" | grep -q '^vorantine_scoreboard_games_stored{difficulty="0"} 0$' \
         || fail "the packaged server's metrics lack the games stored"
+    curl -s "http://127.0.0.1:$port/metrics" | grep -q '^vorantine_scoreboard_video_cache_files 0$' \
+        || fail "the packaged server's metrics lack the videos kept"
+    [[ -d $out/scores.sqlite3-videos ]] || fail "the packaged server keeps no videos beside its store"
     kill -TERM "$server_pid"
     status=0
     wait "$server_pid" || status=$?
