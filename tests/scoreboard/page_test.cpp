@@ -168,7 +168,10 @@ const look = () => {
   }
   facts.push('duration=' + video.duration, 'rendering=' + getComputedStyle(video).imageRendering,
              'scaled=' + (video.clientWidth > video.videoWidth));
-  video.addEventListener('seeked', () => {
+  // A busy machine may not have the sought frame on show at once: it is
+  // drawn again until it shows, a bounded number of times.
+  let draws = 0;
+  const drawn = () => {
     const canvas = document.createElement('canvas');
     canvas.width = video.videoWidth;
     canvas.height = video.videoHeight;
@@ -177,7 +180,11 @@ const look = () => {
     const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
     let lit = 0;
     for (let at = 0; at < pixels.length; at += 4) lit += pixels[at] + pixels[at + 1] + pixels[at + 2] > 30;
+    if (lit == 0 && ++draws < 100) return setTimeout(drawn, 100);
     facts.push('size=' + canvas.width + 'x' + canvas.height, 'lit=' + lit);
+    play();
+  };
+  const play = () => {
     const from = video.currentTime;
     video.addEventListener('timeupdate', function played() {
       if (video.currentTime < from + 0.5) return;
@@ -187,7 +194,8 @@ const look = () => {
       tell();
     });
     video.play().catch(e => { facts.push('refused=' + e); tell(); });
-  }, {once: true});
+  };
+  video.addEventListener('seeked', drawn, {once: true});
   video.currentTime = video.duration / 2;
 };
 look();
