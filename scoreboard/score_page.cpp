@@ -58,7 +58,7 @@ footer { margin-top: 2rem; font-size: 0.85rem; color: rgb(154,154,154); }
 // player away.
 const char* const watch_script = R"(
 const MOST_TRIES = 200;
-const FIRST_WAIT_SECONDS = 3;
+const UNSAID_WAIT_SECONDS = 3;
 function watch(link) {
   const row = link.closest('tr');
   const next = row.nextElementSibling;
@@ -74,7 +74,7 @@ function watch(link) {
     if (!player.isConnected) return;
     if ((answer.status == 202 || answer.status == 503) && ++tries < MOST_TRIES) {
       say(answer.status == 202 ? 'RENDERING' : 'THE SERVER IS BUSY, WAITING');
-      const wait = parseInt(answer.headers.get('Retry-After')) || FIRST_WAIT_SECONDS;
+      const wait = parseInt(answer.headers.get('Retry-After')) || UNSAID_WAIT_SECONDS;
       setTimeout(ask, wait * 1000);
       return;
     }

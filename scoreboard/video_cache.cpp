@@ -57,18 +57,19 @@ VideoCache::VideoCache(std::string folder, uint64_t cap_bytes) : folder_(std::mo
         Kept kept;
     };
     std::vector<Found> found;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
-        if (!entry.is_regular_file(error))
+    std::error_code listing;
+    for (fs::directory_iterator entry(folder_, listing), end; !listing && entry != end; entry.increment(listing)) {
+        std::error_code ignored;
+        if (!entry->is_regular_file(ignored))
             continue;
-        const std::optional<int64_t> id = id_of(entry.path().filename().string());
-        if (!id) {
-            fs::remove(entry.path(), error);
-            continue;
-        }
-        found.push_back({entry.last_write_time(error), {*id, entry.file_size(error)}});
+        const std::optional<int64_t> id = id_of(entry->path().filename().string());
+        if (!id)
+            fs::remove(entry->path(), ignored);
+        else
+            found.push_back({entry->last_write_time(ignored), {*id, entry->file_size(ignored)}});
     }
-    if (error)
-        throw std::runtime_error("cannot read the video folder " + folder_ + ": " + error.message());
+    if (listing)
+        throw std::runtime_error("cannot read the video folder " + folder_ + ": " + listing.message());
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.made < b.made; });
     for (const Found& video : found) {
         kept_.push_back(video.kept);
