@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 
+#include <csignal>
 #include <unistd.h>
 
 #include <string_view>
@@ -33,6 +34,10 @@ int on_request_failed(Display*, XErrorEvent* error)
 
 void watch_display_loss()
 {
+    // A server that is gone makes Xlib's next write fail: with SIGPIPE
+    // ignored that failure reaches the handler above, where its default
+    // would kill the game without a word and with no status of its own.
+    std::signal(SIGPIPE, SIG_IGN);
     XSetIOErrorHandler(on_connection_lost);
     XSetErrorHandler(on_request_failed);
 }
