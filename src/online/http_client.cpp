@@ -62,3 +62,22 @@ std::unique_ptr<httplib::Client> score_server_client(std::string_view server, co
     client->set_read_timeout(limits.read);
     return client;
 }
+
+CappedAnswer send_capped(httplib::Client& client, httplib::Request request, size_t most, const char* what)
+{
+    std::string bytes;
+    bool too_large = false;
+    request.content_receiver = [&](const char* data, size_t length, uint64_t, uint64_t) {
+        too_large = bytes.size() + length > most;
+        if (!too_large)
+            bytes.append(data, length);
+        return !too_large;
+    };
+    httplib::Result result = client.send(request);
+    if (too_large)
+        return {std::nullopt, std::string(what) + " is larger than " + std::to_string(most) + " bytes"};
+    if (!result)
+        return {std::nullopt, words_for(result.error())};
+    result->body = std::move(bytes);
+    return {std::move(*result), ""};
+}

@@ -28,13 +28,17 @@ ScoreAnswer submit_score(std::string_view server, std::string_view name, const s
         return {false, std::nullopt, problem};
     // The query is encoded here, whole; the library must not encode it again.
     client->set_url_encode(false);
-    const std::string path = std::string(score_protocol::SUBMIT_PATH) + "?name=" + percent_encoded(player_name(name));
-    const httplib::Result result = client->Post(path, replay_bytes, score_protocol::REPLAY_CONTENT_TYPE);
-    if (!result)
-        return {false, std::nullopt, words_for(result.error())};
-    if (result->status != CREATED && result->status != OK)
-        return refused(*result);
-    return {true, json_whole_number(result->body, score_protocol::field::RANK), ""};
+    httplib::Request request;
+    request.method = "POST";
+    request.path = std::string(score_protocol::SUBMIT_PATH) + "?name=" + percent_encoded(player_name(name));
+    request.body = replay_bytes;
+    request.set_header("Content-Type", score_protocol::REPLAY_CONTENT_TYPE);
+    const CappedAnswer taken = send_capped(*client, std::move(request), LARGEST_SUBMISSION_ANSWER, "the answer");
+    if (!taken.answer)
+        return {false, std::nullopt, taken.reason};
+    if (taken.answer->status != CREATED && taken.answer->status != OK)
+        return refused(*taken.answer);
+    return {true, json_whole_number(taken.answer->body, score_protocol::field::RANK), ""};
 }
 
 std::string score_notice(const ScoreAnswer& answer)

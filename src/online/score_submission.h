@@ -2,6 +2,7 @@
 
 #include "online/request_limits.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ struct ScoreAnswer {
     // reason with its status, or what went wrong on the way.
     std::string reason;
 };
+
+// The server's answer names an entry in a line or two: far more is no
+// answer of a score server, and taking it is given up past this size.
+constexpr size_t LARGEST_SUBMISSION_ANSWER = 64 << 10;
 
 // Posts one kept game's replay file, whole, to the score server named by
 // `server` (see score_server.h) under the player's name. Blocks for at most

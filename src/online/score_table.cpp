@@ -51,8 +51,7 @@ std::optional<std::vector<OnlineEntry>> read_score_table(std::string_view json)
 
 namespace {
 
-// A body, or why there is none; given up as soon as it passes `most` bytes,
-// so a server that never stops sending costs no more than that.
+// A body, or why there is none.
 struct CappedBody {
     std::optional<std::string> bytes;
     std::string reason;
@@ -65,25 +64,15 @@ CappedBody capped_get(std::string_view server, const std::string& path, size_t m
     const std::unique_ptr<httplib::Client> client = score_server_client(server, limits, problem);
     if (!client)
         return {std::nullopt, problem};
-    std::string bytes;
-    bool too_large = false;
-    const httplib::Result result = client->Get(path, [&](const char* data, size_t length) {
-        too_large = bytes.size() + length > most;
-        if (!too_large)
-            bytes.append(data, length);
-        return !too_large;
-    });
-    if (too_large)
-        return {std::nullopt, std::string(what) + " is larger than " + std::to_string(most) + " bytes"};
-    if (!result)
-        return {std::nullopt, words_for(result.error())};
-    if (result->status != OK) {
-        // The receiver took the body, the server's reason with it.
-        httplib::Response refusal = *result;
-        refusal.body = std::move(bytes);
-        return {std::nullopt, refusal_words(refusal, what)};
-    }
-    return {std::move(bytes), ""};
+    httplib::Request request;
+    request.method = "GET";
+    request.path = path;
+    CappedAnswer taken = send_capped(*client, std::move(request), most, what);
+    if (!taken.answer)
+        return {std::nullopt, taken.reason};
+    if (taken.answer->status != OK)
+        return {std::nullopt, refusal_words(*taken.answer, what)};
+    return {std::move(taken.answer->body), ""};
 }
 
 } // namespace

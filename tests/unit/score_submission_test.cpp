@@ -193,6 +193,14 @@ TEST_F(ScoreSubmission, EachRefusalIsNotSentWithTheServersReason)
     }
 }
 
+TEST_F(ScoreSubmission, AnAnswerLargerThanAnyServersIsGivenUp)
+{
+    answer({201, std::string(LARGEST_SUBMISSION_ANSWER + 1, ' '), ""});
+    const ScoreAnswer answer = submit_score(address(), "ACE", binary_replay());
+    EXPECT_FALSE(answer.entered);
+    EXPECT_EQ(answer.reason, "the answer is larger than 65536 bytes");
+}
+
 TEST_F(ScoreSubmission, AnAddressThatIsNoneSendsNothing)
 {
     const ScoreAnswer answer = submit_score("https://" + address(), "ACE", binary_replay());
