@@ -311,6 +311,8 @@ private:
         response_->keep_alive(may_keep && keep_alive_);
         response_->prepare_payload();
         serializer_.emplace(*response_);
+        if (response_->body().file.file)
+            reset_on_close(true);
         write_piece(may_keep);
     }
 
@@ -325,9 +327,22 @@ private:
         });
     }
 
+    // A client cut off while it takes a file is reset. Closed in order, the
+    // socket would outlive the connection in the kernel, sending what is
+    // still queued for the client, megabytes, at the pace the client
+    // chooses: a client opening one slow connection after another would
+    // pile them up.
+    void reset_on_close(bool reset)
+    {
+        beast::error_code ignored;
+        stream_.socket().set_option(asio::socket_base::linger(reset, 0), ignored);
+    }
+
     void written(beast::error_code error, bool may_keep)
     {
         server_.owed--;
+        if (!error && response_->body().file.file)
+            reset_on_close(false);
         const bool keep = !error && response_->keep_alive();
         serializer_.reset();
         response_.reset();

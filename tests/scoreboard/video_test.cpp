@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <sstream>
@@ -137,6 +143,53 @@ TEST(ScoreboardVideos, OnlyTheTopTenHaveVideosAndAFailureIsRemembered)
     EXPECT_EQ(video_metric(*client, "vorantine_scoreboard_video_queue_depth"), 0);
     EXPECT_GT(video_metric(*client, "vorantine_scoreboard_video_cpu_seconds_total"), 0);
     EXPECT_EQ(files_in(store + "-videos"), std::set<std::string>{});
+}
+
+// A client that takes a kept video a little at a time is cut off once it
+// leaves the server waiting, and the cut is seen at once: the megabytes
+// still queued for it are not sent on at its pace after the server let the
+// connection go.
+TEST(ScoreboardVideos, AReaderTooSlowIsCutOffAtOnce)
+{
+    ScoreboardProcess server(scratch_folder() + "/video_slow.sqlite3");
+    ASSERT_FALSE(server.url().empty());
+    auto client = server.client();
+    const int64_t id = enter_game(*client, 66);
+    ASSERT_NE(id, 0);
+    const httplib::Result made = video_once_made(*client, id);
+    ASSERT_EQ(made->status, 206) << made->body;
+    const std::string range = made->get_header_value("Content-Range");
+    const size_t size = std::stoul(range.substr(range.find('/') + 1));
+
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int small_window = 4096;
+    setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small_window, sizeof small_window);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(server.port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string ask = "GET " + video_of(id) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    ASSERT_EQ(send(fd, ask.data(), ask.size(), MSG_NOSIGNAL), static_cast<ssize_t>(ask.size()));
+    // 1 KiB four times a second, from a small window.
+    constexpr auto LOOK = std::chrono::milliseconds(250);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    size_t taken = 0;
+    bool cut_off = false;
+    while (!cut_off && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(LOOK);
+        pollfd watched{fd, POLLIN, 0};
+        if (poll(&watched, 1, 0) <= 0)
+            continue;
+        char piece[1024];
+        const ssize_t got = recv(fd, piece, sizeof piece, 0);
+        cut_off = got <= 0;
+        taken += got > 0 ? static_cast<size_t>(got) : 0;
+    }
+    close(fd);
+    EXPECT_TRUE(cut_off) << taken << " bytes of " << size << " taken in a minute";
+    EXPECT_LT(taken, size);
+    EXPECT_EQ(server.stop(), 0);
 }
 
 // No cap, no videos: the page offers none and the address says so.
