@@ -120,6 +120,7 @@ ChildRun run_child(const std::string& program, const std::vector<std::string>& a
     // Before a byte of input is written: the child waits for it.
     set_limit(*pid, RLIMIT_CPU, limits.cpu_seconds);
     set_limit(*pid, RLIMIT_AS, limits.address_space_bytes);
+    set_limit(*pid, RLIMIT_FSIZE, limits.file_bytes);
     fcntl(to_child.write, F_SETFL, O_NONBLOCK);
     fcntl(from_child.read, F_SETFL, O_NONBLOCK);
 
@@ -162,6 +163,7 @@ ChildRun run_child(const std::string& program, const std::vector<std::string>& a
     rusage usage{};
     wait4(*pid, &status, 0, &usage);
     run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     run.cpu_seconds = seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
     return run;
 }

@@ -16,6 +16,8 @@ struct ChildRun {
     bool abandoned = false;
     // Its exit status, or -1 when it was not started or did not exit.
     int exit_status = -1;
+    // The signal that ended it, or 0.
+    int signal = 0;
     // The processor time it used, its own and the kernel's on its behalf.
     double cpu_seconds = 0;
 };
@@ -24,6 +26,8 @@ struct ChildRun {
 struct ChildLimits {
     uint64_t cpu_seconds = 0;
     uint64_t address_space_bytes = 0;
+    // The largest file it may write: past it SIGXFSZ ends it.
+    uint64_t file_bytes = 0;
 };
 
 // Until the deadline, unless `abandon` is set first.

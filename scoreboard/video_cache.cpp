@@ -106,6 +106,11 @@ void VideoCache::remove_oldest()
     kept_.pop_front();
 }
 
+std::string VideoCache::cap_words() const
+{
+    return "the " + std::to_string(cap_bytes_ >> 20) + " MB this server keeps";
+}
+
 std::optional<std::string> VideoCache::keep(int64_t id)
 {
     std::error_code error;
@@ -116,8 +121,7 @@ std::optional<std::string> VideoCache::keep(int64_t id)
     }
     if (bytes > cap_bytes_) {
         discard(id);
-        return "the video's " + std::to_string(bytes >> 20) + " MB are more than the " + std::to_string(cap_bytes_ >> 20) +
-               " MB this server keeps";
+        return "the video's " + std::to_string(bytes >> 20) + " MB are more than " + cap_words();
     }
     const std::lock_guard lock(mutex_);
     while (!kept_.empty() && bytes_ + bytes > cap_bytes_)

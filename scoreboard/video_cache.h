@@ -21,6 +21,8 @@ public:
 
     const std::string& folder() const { return folder_; }
     uint64_t cap_bytes() const { return cap_bytes_; }
+    // "the 2048 MB this server keeps", for a video refused for its size.
+    std::string cap_words() const;
     // The video of `id`, open, or nothing when it has none.
     std::shared_ptr<const ReadOnlyFile> open(int64_t id);
     // Where the video of `id` is written while it is made.

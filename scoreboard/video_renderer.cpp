@@ -5,6 +5,7 @@
 #include "server_options.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 
@@ -120,7 +121,8 @@ void VideoRenderer::make(const Job& job)
     const ChildRun run =
         run_child(settings_.program, {RENDERER_ARGUMENT, cache_.unfinished_path(job.id)}, job.replay,
                   {std::chrono::steady_clock::now() + settings_.time_limit, &abandon_},
-                  {static_cast<uint64_t>(settings_.time_limit.count()), settings_.address_space_bytes});
+                  {static_cast<uint64_t>(settings_.time_limit.count()), settings_.address_space_bytes,
+                   cache_.cap_bytes()});
     std::optional<std::string> problem = problem_of(run, job.id);
     // Kept or remembered before it stops being made, so that no request in
     // between finds it nowhere and queues it again.
@@ -149,6 +151,9 @@ std::optional<std::string> VideoRenderer::problem_of(const ChildRun& run, int64_
     if (run.timed_out)
         return "making the video took longer than the " + std::to_string(settings_.time_limit.count()) +
                " seconds this server gives one";
+    // Stopped as it wrote past what the cache keeps, not on to the disk's end.
+    if (run.signal == SIGXFSZ)
+        return "the video grew past " + cache_.cap_words();
     std::string problem;
     if (run.exit_status == 0 && video_made(run.output, problem))
         return std::nullopt;
